@@ -1,0 +1,22 @@
+# Game folders are globbed so that adding a file never means editing a shared list.
+set(HARROWICK_GAME_FOLDERS core text battle bullets fights overworld frontend)
+
+function(harrowick_game_library)
+  set(sources "")
+  foreach(folder IN LISTS HARROWICK_GAME_FOLDERS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(harrowick_game STATIC ${sources})
+  target_include_directories(harrowick_game PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(harrowick_game PUBLIC harrowick_runtime PRIVATE harrowick_warnings)
+endfunction()
+
+# The game runs from a folder that holds Music/ and the assets.
+set(HARROWICK_RUN_DIR ${CMAKE_BINARY_DIR}/run)
+function(harrowick_lay_out_run_folder target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HARROWICK_RUN_DIR})
+  if(TARGET harrowick_assets)
+    add_dependencies(${target} harrowick_assets)
+  endif()
+endfunction()

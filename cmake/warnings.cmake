@@ -1,0 +1,11 @@
+add_library(harrowick_warnings INTERFACE)
+target_compile_options(harrowick_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+  -Wno-missing-field-initializers)
+if(HARROWICK_WERROR)
+  target_compile_options(harrowick_warnings INTERFACE -Werror)
+endif()
+if(HARROWICK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+  add_compile_definitions(HARROWICK_SANITIZE=1)
+endif()

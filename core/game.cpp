@@ -1,0 +1,9 @@
+#include "core/game.h"
+
+namespace hw {
+
+Game::Game(rt::Backends backends) : rt::Runtime(std::move(backends)) {
+  add_room({.name = "room_init"});
+}
+
+}  // namespace hw

@@ -1,0 +1,60 @@
+#pragma once
+// The headless back end: no window, no GL, no sound device. The clock advances by exactly one
+// frame per paced frame, so every test run is the same.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/runtime.h"
+
+namespace rt {
+
+class HeadlessPlatform : public Platform {
+ public:
+  void poll(Runtime& runtime) override;
+  void pace(double frame_rate) override { clock_ms_ += 1000.0 / frame_rate; }
+  double millis() const override { return clock_ms_; }
+  std::string system_language() const override { return language; }
+  bool is_phone() const override { return phone; }
+
+  // Runs at the next poll, in order: how tests feed input events into a frame.
+  void queue(std::function<void(Runtime&)> event) { pending_.push_back(std::move(event)); }
+
+  std::string language = "en";
+  bool phone = false;
+
+ private:
+  double clock_ms_ = 0;
+  std::vector<std::function<void(Runtime&)>> pending_;
+};
+
+struct RecordedSprite {
+  SpriteId sprite;
+  double frame, x, y, xscale, yscale, angle;
+  int colour;
+  double alpha;
+};
+
+class HeadlessRenderer : public Renderer {
+ public:
+  void begin_frame(Runtime&) override { sprites.clear(); }
+  void draw_sprite_ext(SpriteId sprite, double frame, double x, double y, double xscale, double yscale, double angle,
+                       int colour, double alpha) override {
+    sprites.push_back({sprite, frame, x, y, xscale, yscale, angle, colour, alpha});
+  }
+
+  std::vector<RecordedSprite> sprites;  // this frame's sprite draws, in order
+};
+
+class HeadlessAudio : public Audio {};
+
+// Back ends for a headless run; the raw pointers stay valid while the runtime lives.
+struct HeadlessBackends {
+  Backends backends;
+  HeadlessPlatform* platform;
+  HeadlessRenderer* renderer;
+  HeadlessAudio* audio;
+};
+HeadlessBackends make_headless_backends();
+
+}  // namespace rt

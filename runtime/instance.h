@@ -1,0 +1,97 @@
+#pragma once
+// The root of every game object. Events are virtual functions; a child that needs its parent's
+// behaviour calls it explicitly. Built-in fields follow the usual 2D-runtime conventions.
+#include <array>
+#include <cstdint>
+
+#include "runtime/fields.h"
+#include "runtime/ids.h"
+#include "runtime/sprite.h"
+
+namespace rt {
+
+class Runtime;
+
+inline constexpr int kTimerCount = 12;
+inline constexpr int kUserEventCount = 16;
+
+class Instance : public FieldHost {
+ public:
+  Instance() = default;
+  Instance(const Instance&) = delete;
+  Instance& operator=(const Instance&) = delete;
+  ~Instance() override = default;
+
+  InstanceId id() const { return id_; }
+  ClassId class_id() const { return class_id_; }
+  Runtime& runtime() const { return *runtime_; }
+  bool exists() const { return alive_; }
+  bool is_a(ClassId ancestor) const;
+  std::uint64_t creation_order() const { return order_; }
+
+  // Events. The default draw draws the instance's own sprite.
+  virtual void on_create() {}
+  virtual void on_destroy() {}
+  virtual void on_clean_up() {}
+  virtual void on_begin_step() {}
+  virtual void on_step() {}
+  virtual void on_end_step() {}
+  virtual void on_pre_draw() {}
+  virtual void on_draw();
+  virtual void on_post_draw() {}
+  virtual void on_draw_gui() {}
+  virtual void on_timer(int /*n*/) {}
+  virtual void on_user(int /*n*/) {}
+  virtual void on_room_start() {}
+  virtual void on_room_end() {}
+  virtual void on_game_start() {}
+  virtual void on_game_end() {}
+
+  // Timers: armed with n > 0 a timer fires once, n frames later; -1 is off.
+  std::array<int, kTimerCount> timer{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+  // Position and drawing.
+  double x = 0, y = 0, xprevious = 0, yprevious = 0, xstart = 0, ystart = 0;
+  double depth = 0;
+  bool visible = true;
+  bool persistent = false;
+  SpriteId sprite_index = -1;
+  SpriteId mask_index = -1;  // -1: the sprite's own mask
+  double image_index = 0, image_speed = 1;
+  double image_xscale = 1, image_yscale = 1, image_angle = 0;
+  int image_blend = 0xFFFFFF;
+  double image_alpha = 1;
+
+  // Built-in motion: hspeed and vspeed drive it; speed and direction are kept in step with them.
+  double speed() const { return speed_; }
+  double direction() const { return direction_; }
+  double hspeed() const { return hspeed_; }
+  double vspeed() const { return vspeed_; }
+  void set_speed(double s);
+  void set_direction(double d);
+  void set_hspeed(double h);
+  void set_vspeed(double v);
+  void set_motion(double direction_deg, double speed);
+  double gravity = 0, gravity_direction = 270, friction = 0;
+
+  // Runs one step of built-in motion (friction, gravity, then position) and image animation.
+  void apply_motion();
+
+ protected:
+  FieldRef member_field(std::string_view name) override;
+  void after_field_write(std::string_view name) override;
+
+ private:
+  friend class Runtime;
+  void sync_from_polar();
+  void sync_from_cartesian();
+
+  Runtime* runtime_ = nullptr;
+  InstanceId id_ = kNoone;
+  ClassId class_id_ = kNoone;
+  std::uint64_t order_ = 0;
+  bool alive_ = true;
+  double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
+};
+
+}  // namespace rt

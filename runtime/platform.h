@@ -1,0 +1,22 @@
+#pragma once
+// What the runtime needs of the machine it runs on: events, the clock, pacing and system facts.
+// The window back end implements it over SDL; the headless one runs on the frame clock.
+#include <string>
+
+namespace rt {
+
+class Runtime;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // Pumps pending events into the runtime's input state; a window close asks the game to end.
+  virtual void poll(Runtime& runtime) = 0;
+  // Waits until the next frame is due at `frame_rate`; the headless platform advances its clock.
+  virtual void pace(double frame_rate) = 0;
+  virtual double millis() const = 0;             // since start
+  virtual std::string system_language() const = 0;  // two-letter code such as "en" or "zh"
+  virtual bool is_phone() const { return false; }
+};
+
+}  // namespace rt

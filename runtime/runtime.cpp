@@ -1,0 +1,336 @@
+#include "runtime/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace rt {
+
+Runtime::Runtime(Backends backends) : backends_(std::move(backends)) {
+  if (!backends_.platform || !backends_.renderer || !backends_.audio)
+    throw std::invalid_argument("the runtime needs a platform, a renderer and an audio back end");
+}
+
+Runtime::~Runtime() {
+  // Instances may reach the runtime from their destructors; release them while it still stands.
+  instances_.clear();
+  for (RoomState& r : rooms_) r.kept.clear();
+}
+
+// ---- rooms -------------------------------------------------------------------------------
+
+RoomId Runtime::add_room(RoomDef def) {
+  RoomState state;
+  state.persistent = def.persistent;
+  state.def = std::move(def);
+  rooms_.push_back(std::move(state));
+  return static_cast<RoomId>(rooms_.size() - 1);
+}
+
+RoomId Runtime::room_find(std::string_view name) const {
+  for (std::size_t i = 0; i < rooms_.size(); ++i)
+    if (rooms_[i].def.name == name) return static_cast<RoomId>(i);
+  return -1;
+}
+
+const RoomDef* Runtime::room_def(RoomId id) const {
+  if (id < 0 || static_cast<std::size_t>(id) >= rooms_.size()) return nullptr;
+  return &rooms_[static_cast<std::size_t>(id)].def;
+}
+
+std::string Runtime::room_name(RoomId id) const {
+  const RoomDef* def = room_def(id);
+  return def ? def->name : std::string();
+}
+
+void Runtime::room_goto(RoomId id) {
+  if (!room_def(id) || pending_ == Pending::GameRestart || pending_ == Pending::GameEnd) return;
+  pending_ = Pending::Goto;
+  pending_room_ = id;
+}
+
+void Runtime::room_restart() {
+  if (pending_ == Pending::GameRestart || pending_ == Pending::GameEnd) return;
+  pending_ = Pending::Restart;
+}
+
+void Runtime::set_room_persistent(RoomId id, bool keep_alive) {
+  if (room_def(id)) rooms_[static_cast<std::size_t>(id)].persistent = keep_alive;
+}
+
+bool Runtime::room_persistent(RoomId id) const {
+  return room_def(id) && rooms_[static_cast<std::size_t>(id)].persistent;
+}
+
+void Runtime::game_restart() {
+  if (pending_ != Pending::GameEnd) pending_ = Pending::GameRestart;
+}
+
+void Runtime::game_end() { pending_ = Pending::GameEnd; }
+
+// ---- instances ---------------------------------------------------------------------------
+
+Instance* Runtime::spawn(ClassId cls, double x, double y, const double* depth) {
+  std::unique_ptr<Instance> made = classes_.make(cls);
+  if (!made) return nullptr;
+  Instance* inst = made.get();
+  inst->runtime_ = this;
+  inst->id_ = next_id_++;
+  inst->class_id_ = cls;
+  inst->order_ = next_order_++;
+  inst->x = inst->xstart = inst->xprevious = x;
+  inst->y = inst->ystart = inst->yprevious = y;
+  if (depth) inst->depth = *depth;
+  by_id_[inst->id_] = inst;
+  instances_.push_back(std::move(made));
+  inst->on_create();
+  return inst;
+}
+
+Instance* Runtime::create(ClassId cls, double x, double y) { return spawn(cls, x, y, nullptr); }
+
+Instance* Runtime::create_depth(ClassId cls, double x, double y, double depth) {
+  return spawn(cls, x, y, &depth);
+}
+
+void Runtime::destroy(Instance& inst, bool run_destroy_event) {
+  if (!inst.alive_) return;
+  inst.alive_ = false;
+  by_id_.erase(inst.id_);
+  if (run_destroy_event) inst.on_destroy();
+  inst.on_clean_up();
+}
+
+Instance* Runtime::find(InstanceId id) const {
+  auto it = by_id_.find(id);
+  return it == by_id_.end() ? nullptr : it->second;
+}
+
+int Runtime::count(ClassId cls) const {
+  int n = 0;
+  for (const auto& inst : instances_)
+    if (inst->exists() && classes_.is_a(inst->class_id(), cls)) ++n;
+  return n;
+}
+
+Instance* Runtime::first(ClassId cls) const {
+  for (const auto& inst : instances_)
+    if (inst->exists() && classes_.is_a(inst->class_id(), cls)) return inst.get();
+  return nullptr;
+}
+
+std::vector<Instance*> Runtime::all(ClassId cls) const {
+  std::vector<Instance*> out;
+  for (const auto& inst : instances_)
+    if (inst->exists() && classes_.is_a(inst->class_id(), cls)) out.push_back(inst.get());
+  return out;
+}
+
+void Runtime::user_event(Instance& target, int n, Instance* other) {
+  if (!target.exists() || n < 0 || n >= kUserEventCount) return;
+  other_stack_.push_back(other);
+  target.on_user(n);
+  other_stack_.pop_back();
+}
+
+// ---- time --------------------------------------------------------------------------------
+
+void Runtime::set_frame_rate(double fps) {
+  frame_rate_ = std::isfinite(fps) ? std::max(1.0, fps) : 60.0;
+}
+
+double Runtime::millis() const { return backends_.platform->millis(); }
+
+void Runtime::measure_fps() {
+  ++fps_window_frames_;
+  double now = millis();
+  if (now - fps_window_start_ >= 1000.0) {
+    measured_fps_ = static_cast<int>(std::lround(fps_window_frames_ * 1000.0 / (now - fps_window_start_)));
+    fps_window_start_ = now;
+    fps_window_frames_ = 0;
+  }
+}
+
+// ---- the frame ---------------------------------------------------------------------------
+
+template <class Event>
+void Runtime::run_pass(Event event) {
+  std::size_t n = instances_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Instance* inst = instances_[i].get();
+    if (inst->exists()) event(*inst);
+  }
+}
+
+void Runtime::run_timers() {
+  run_pass([](Instance& inst) {
+    for (int t = 0; t < kTimerCount && inst.exists(); ++t) {
+      int& timer = inst.timer[static_cast<std::size_t>(t)];
+      if (timer <= 0) continue;
+      if (--timer == 0) {
+        timer = -1;  // the handler re-arms it when it repeats
+        inst.on_timer(t);
+      }
+    }
+  });
+}
+
+std::vector<Instance*> Runtime::by_depth() const {
+  std::vector<Instance*> order;
+  order.reserve(instances_.size());
+  for (const auto& inst : instances_)
+    if (inst->exists() && inst->visible) order.push_back(inst.get());
+  // instances_ is in creation order, so a stable sort keeps creation order among equal depths
+  std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+  return order;
+}
+
+void Runtime::run_draw_passes() {
+  Renderer& r = renderer();
+  r.begin_frame(*this);
+  std::vector<Instance*> order = by_depth();
+  auto pass = [&](void (Instance::*event)()) {
+    for (Instance* inst : order)
+      if (inst->exists() && inst->visible) (inst->*event)();
+  };
+  pass(&Instance::on_pre_draw);
+  pass(&Instance::on_draw);
+  pass(&Instance::on_post_draw);
+  pass(&Instance::on_draw_gui);
+  r.end_frame(*this);
+}
+
+void Runtime::start() {
+  if (started_) return;
+  started_ = true;
+  if (rooms_.empty()) throw std::logic_error("the game has no room");
+  fps_window_start_ = millis();
+  on_before_game_start();
+  enter_room(0, true);
+}
+
+void Runtime::step() {
+  if (ended_) return;
+  start();
+  input_.begin_frame();
+  platform().poll(*this);
+  run_pass([](Instance& inst) {
+    inst.xprevious = inst.x;
+    inst.yprevious = inst.y;
+  });
+  run_pass([](Instance& inst) { inst.on_begin_step(); });
+  run_timers();
+  run_pass([](Instance& inst) { inst.on_step(); });
+  run_pass([](Instance& inst) { inst.apply_motion(); });
+  run_pass([](Instance& inst) { inst.on_end_step(); });
+  if (draw_events_) run_draw_passes();
+  audio().update(1.0 / frame_rate_);
+  platform().pace(frame_rate_);
+  ++frame_count_;
+  measure_fps();
+  release_destroyed();
+  apply_pending();
+}
+
+void Runtime::release_destroyed() {
+  std::erase_if(instances_, [](const std::unique_ptr<Instance>& inst) { return !inst->exists(); });
+}
+
+// ---- room changes ------------------------------------------------------------------------
+
+void Runtime::apply_pending() {
+  Pending what = pending_;
+  pending_ = Pending::None;
+  switch (what) {
+    case Pending::None:
+      return;
+    case Pending::Goto:
+      leave_room(room_persistent(room_));
+      enter_room(pending_room_, false);
+      return;
+    case Pending::Restart:
+      leave_room(false);
+      enter_room(room_, false);
+      return;
+    case Pending::GameRestart:
+      run_pass([](Instance& inst) { inst.on_game_end(); });
+      clear_everything();
+      on_before_game_start();
+      enter_room(0, true);
+      return;
+    case Pending::GameEnd:
+      run_pass([](Instance& inst) { inst.on_game_end(); });
+      clear_everything();
+      ended_ = true;
+      return;
+  }
+}
+
+// Room end for everyone; then the room's own instances are kept (room kept alive) or removed.
+void Runtime::leave_room(bool keep_room) {
+  run_pass([](Instance& inst) { inst.on_room_end(); });
+  RoomState& state = rooms_[static_cast<std::size_t>(room_)];
+  state.kept.clear();
+  state.has_kept = keep_room;
+  std::vector<std::unique_ptr<Instance>> staying;
+  for (std::size_t i = 0; i < instances_.size(); ++i) {
+    std::unique_ptr<Instance>& inst = instances_[i];
+    if (!inst || !inst->exists()) continue;
+    if (inst->persistent) {
+      staying.push_back(std::move(inst));
+    } else if (keep_room) {
+      by_id_.erase(inst->id_);
+      state.kept.push_back(std::move(inst));
+    } else {
+      destroy(*inst, false);
+    }
+  }
+  std::erase_if(instances_, [](const std::unique_ptr<Instance>& inst) { return !inst; });
+  for (auto& inst : instances_) if (inst->exists()) staying.push_back(std::move(inst));
+  instances_ = std::move(staying);
+  std::stable_sort(instances_.begin(), instances_.end(),
+                   [](const auto& a, const auto& b) { return a->order_ < b->order_; });
+}
+
+void Runtime::enter_room(RoomId id, bool game_start) {
+  room_ = id;
+  RoomState& state = rooms_[static_cast<std::size_t>(id)];
+  if (state.def.speed) set_frame_rate(*state.def.speed);
+  if (state.has_kept) {
+    for (auto& inst : state.kept) {
+      by_id_[inst->id_] = inst.get();
+      instances_.push_back(std::move(inst));
+    }
+    state.kept.clear();
+    state.has_kept = false;
+    std::stable_sort(instances_.begin(), instances_.end(),
+                     [](const auto& a, const auto& b) { return a->order_ < b->order_; });
+  } else {
+    for (const PlacedInstance& placed : state.def.instances) {
+      Instance* inst = create(classes_.find(placed.class_name), placed.x, placed.y);
+      if (inst && inst->exists() && placed.creation_code) placed.creation_code(*inst);
+    }
+    if (state.def.creation_code) state.def.creation_code(*this);
+  }
+  if (game_start) run_pass([](Instance& inst) { inst.on_game_start(); });
+  run_pass([](Instance& inst) { inst.on_room_start(); });
+}
+
+void Runtime::clear_everything() {
+  for (std::size_t i = 0; i < instances_.size(); ++i) destroy(*instances_[i], false);
+  instances_.clear();
+  by_id_.clear();
+  for (RoomState& r : rooms_) {
+    for (auto& inst : r.kept) {
+      inst->alive_ = false;
+      inst->on_clean_up();
+    }
+    r.kept.clear();
+    r.has_kept = false;
+    r.persistent = r.def.persistent;
+  }
+  other_stack_.clear();
+  room_ = -1;
+}
+
+}  // namespace rt

@@ -1,0 +1,43 @@
+#pragma once
+// Sprites by name: size, origin, frame count and collision mask. The pictures themselves belong
+// to the drawing back end, which keys its textures by the same sprite id.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace rt {
+
+using SpriteId = int;
+
+enum class MaskKind { Rectangle, RotatedRectangle, Ellipse, Precise };
+
+struct BoundingBox {
+  int left = 0, top = 0, right = 0, bottom = 0;  // inclusive pixel bounds in the sprite's own frame
+};
+
+struct SpriteInfo {
+  std::string name;
+  int width = 1, height = 1;
+  double xorigin = 0, yorigin = 0;
+  int frames = 1;
+  MaskKind mask = MaskKind::Rectangle;
+  BoundingBox bbox{};
+  // For precise masks: one width*height bitmap per frame (or one for all), 1 where solid.
+  std::vector<std::vector<std::uint8_t>> pixel_masks;
+};
+
+class SpriteRegistry {
+ public:
+  SpriteId add(SpriteInfo info);  // replaces a sprite of the same name
+  SpriteId find(std::string_view name) const;  // -1 when none
+  const SpriteInfo* get(SpriteId id) const;
+  std::size_t size() const { return sprites_.size(); }
+
+ private:
+  std::vector<SpriteInfo> sprites_;
+  std::unordered_map<std::string, SpriteId> by_name_;
+};
+
+}  // namespace rt

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/headless_runtime.h"
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Logger : public rt::Instance {
+ public:
+  std::string tag = "a";
+  void on_create() override { g_log.push_back(tag + ".create"); }
+  void on_begin_step() override { g_log.push_back(tag + ".begin"); }
+  void on_timer(int n) override { g_log.push_back(tag + ".timer" + std::to_string(n)); }
+  void on_step() override { g_log.push_back(tag + ".step"); }
+  void on_end_step() override { g_log.push_back(tag + ".end"); }
+  void on_pre_draw() override { g_log.push_back(tag + ".predraw"); }
+  void on_draw() override { g_log.push_back(tag + ".draw"); }
+  void on_post_draw() override { g_log.push_back(tag + ".postdraw"); }
+  void on_draw_gui() override { g_log.push_back(tag + ".gui"); }
+  void on_room_start() override { g_log.push_back(tag + ".roomstart"); }
+  void on_game_start() override { g_log.push_back(tag + ".gamestart"); }
+};
+
+// Makes a child during its first step.
+class Spawner : public rt::Instance {
+ public:
+  void on_step() override {
+    if (made) return;
+    made = true;
+    auto* child = runtime().create<Logger>(0, 0);
+    child->tag = "child";
+  }
+  bool made = false;
+};
+
+struct FrameOrder : ::testing::Test {
+  test::HeadlessRuntime h;
+  void SetUp() override {
+    g_log.clear();
+    h.runtime.classes().add<Logger, rt::Instance>("logger");
+    h.runtime.classes().add<Spawner, rt::Instance>("spawner");
+  }
+};
+
+TEST_F(FrameOrder, events_of_one_frame_run_in_contract_order) {
+  h.runtime.add_room({.name = "room_a", .instances = {{"logger", 0, 0, [](rt::Instance& i) { i.timer[2] = 1; }}}});
+  h.runtime.start();
+  g_log.clear();
+  h.frames(1);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.begin", "a.timer2", "a.step", "a.end", "a.predraw", "a.draw",
+                                             "a.postdraw", "a.gui"}));
+}
+
+TEST_F(FrameOrder, first_room_runs_create_then_game_start_then_room_start) {
+  h.runtime.add_room({.name = "room_a", .instances = {{"logger", 0, 0}}});
+  h.runtime.start();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.create", "a.gamestart", "a.roomstart"}));
+}
+
+TEST_F(FrameOrder, instance_made_in_step_gets_end_step_and_draw_then_steps_next_frame) {
+  h.runtime.add_room({.name = "room_a", .instances = {{"spawner", 0, 0}}});
+  h.runtime.start();
+  h.frames(1);
+  std::vector<std::string> first(g_log);
+  EXPECT_EQ(first, (std::vector<std::string>{"a.create", "child.end", "child.predraw", "child.draw",
+                                             "child.postdraw", "child.gui"}));
+  g_log.clear();
+  h.frames(1);
+  EXPECT_EQ(g_log.at(0), "child.begin");
+  EXPECT_EQ(g_log.at(1), "child.step");
+}
+
+TEST_F(FrameOrder, timer_fires_exactly_n_frames_after_it_was_armed) {
+  for (int n : {1, 2, 7}) {
+    test::HeadlessRuntime local;
+    local.runtime.classes().add<Logger, rt::Instance>("logger");
+    local.runtime.add_room({.name = "room_a", .instances = {{"logger", 0, 0}}});
+    local.runtime.start();
+    auto* inst = local.runtime.first<Logger>();
+    inst->timer[0] = n;  // armed before frame 1
+    g_log.clear();
+    int fired_at = 0;
+    for (int f = 1; f <= n + 3; ++f) {
+      local.frames(1);
+      for (const auto& e : g_log)
+        if (e == "a.timer0") fired_at = fired_at ? -1 : f;
+      g_log.clear();
+    }
+    EXPECT_EQ(fired_at, n) << "armed with " << n;
+  }
+}
+
+struct DepthProbe : rt::Instance {
+  void on_draw() override { g_log.push_back(std::to_string(static_cast<int>(depth)) + ":" + std::to_string(id())); }
+};
+
+TEST_F(FrameOrder, draw_order_is_larger_depth_first_and_ties_in_creation_order) {
+  h.runtime.classes().add<DepthProbe, rt::Instance>("probe");
+  h.runtime.add_room({.name = "room_a"});
+  h.runtime.start();
+  auto* a = h.runtime.create_depth<DepthProbe>(0, 0, -100);
+  auto* b = h.runtime.create_depth<DepthProbe>(0, 0, 50);
+  auto* c = h.runtime.create_depth<DepthProbe>(0, 0, -100);
+  auto* d = h.runtime.create_depth<DepthProbe>(0, 0, 50);
+  g_log.clear();
+  h.frames(1);
+  auto tag = [](rt::Instance* i) { return std::to_string(static_cast<int>(i->depth)) + ":" + std::to_string(i->id()); };
+  EXPECT_EQ(g_log, (std::vector<std::string>{tag(b), tag(d), tag(a), tag(c)}));
+}
+
+TEST_F(FrameOrder, draw_events_can_be_switched_off) {
+  h.runtime.add_room({.name = "room_a", .instances = {{"logger", 0, 0}}});
+  h.runtime.start();
+  h.runtime.set_draw_events(false);
+  g_log.clear();
+  h.frames(1);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.begin", "a.step", "a.end"}));
+}
+
+TEST_F(FrameOrder, frame_rate_never_drops_below_one) {
+  h.runtime.add_room({.name = "room_a"});
+  h.runtime.set_frame_rate(0);
+  EXPECT_EQ(h.runtime.frame_rate(), 1);
+  h.runtime.set_frame_rate(-5);
+  EXPECT_EQ(h.runtime.frame_rate(), 1);
+  h.runtime.set_frame_rate(30);
+  EXPECT_EQ(h.runtime.frame_rate(), 30);
+}
+
+}  // namespace
