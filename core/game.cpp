@@ -3,6 +3,7 @@
 namespace hw {
 
 Game::Game(rt::Backends backends) : rt::Runtime(std::move(backends)) {
+  set_globals(&global);
   add_room({.name = "room_init"});
 }
 

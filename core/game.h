@@ -2,6 +2,7 @@
 // The one root of the game: the runtime with the game's classes, rooms and state.
 #include <memory>
 
+#include "core/global.h"
 #include "runtime/runtime.h"
 
 namespace hw {
@@ -9,6 +10,8 @@ namespace hw {
 class Game : public rt::Runtime {
  public:
   explicit Game(rt::Backends backends);
+
+  Global global;
 };
 
 // The game an instance belongs to.

@@ -25,6 +25,13 @@
 
 namespace rt {
 
+// How the 640x480 game area sits in the window this frame: window pixel = game pixel * scale + offset.
+// Whoever composes the frame into the window sets it; mouse and touch positions are mapped back by it.
+struct ScreenMapping {
+  double scale_x = 1, scale_y = 1;
+  double offset_x = 0, offset_y = 0;
+};
+
 struct Backends {
   std::unique_ptr<Platform> platform;
   std::unique_ptr<Renderer> renderer;
@@ -46,6 +53,7 @@ class Runtime {
   Platform& platform() { return *backends_.platform; }
   Renderer& renderer() { return *backends_.renderer; }
   Audio& audio() { return *backends_.audio; }
+  ScreenMapping& screen_mapping() { return screen_mapping_; }
   // Global variables by name. The game installs its own host; until then a plain tag table serves.
   FieldHost& globals() { return *globals_; }
   void set_globals(FieldHost* host) { globals_ = host ? host : &plain_globals_; }
@@ -151,6 +159,7 @@ class Runtime {
   SpriteRegistry sprites_;
   Random random_;
   Input input_;
+  ScreenMapping screen_mapping_;
   FieldHost plain_globals_;
   FieldHost* globals_ = &plain_globals_;
 

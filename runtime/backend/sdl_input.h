@@ -1,0 +1,12 @@
+#pragma once
+// Feeds one SDL event into the runtime's input state; the window platform calls it for every
+// event it pumps.
+union SDL_Event;
+
+namespace rt {
+
+class Runtime;
+
+void feed_sdl_input_event(Runtime& runtime, const SDL_Event& event);
+
+}  // namespace rt
