@@ -1,0 +1,8 @@
+#include "core/game.h"
+#include "core/register.h"
+
+namespace hw {
+
+void register_bullets(Game& /*game*/) {}
+
+}  // namespace hw
