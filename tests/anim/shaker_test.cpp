@@ -77,16 +77,19 @@ TEST_F(ShakerTest, delay_leaves_the_field_alone) {
   EXPECT_EQ(t->value, 5);
 }
 
-TEST_F(ShakerTest, shaker_ends_itself_without_restoring_when_its_target_goes) {
+TEST_F(ShakerTest, shaker_ends_itself_without_restoring_the_field) {
   auto* t = make(5);
+  auto* other = make(5);
   auto* bare = make<test::plain_base>();
-  shake(t->id(), 3);
-  shake(bare->id(), 3);     // no such field
-  shake(child_class, 3);    // a class without instances
+  auto* on_t = shake(t->id(), 3);
+  shake(other->id(), 3);
+  shake(bare->id(), 3);   // no such field
+  shake(child_class, 3);  // a class without instances
   game.step();
-  EXPECT_EQ(shakers(), 1);
+  EXPECT_EQ(shakers(), 2);
   EXPECT_EQ(t->value, 8);
-  game.destroy(*t);
+  on_t->shake_distance = 0;  // cut short
+  game.destroy(*other);
   game.step();
   EXPECT_EQ(shakers(), 0);
   EXPECT_EQ(t->value, 8);
