@@ -1,8 +1,10 @@
-#include "core/game.h"
 #include "core/register.h"
+
+#include "core/anim/shaker.h"
+#include "core/game.h"
 
 namespace hw {
 
-void register_core(Game& /*game*/) {}
+void register_core(Game& game) { game.classes().add<shaker, rt::Instance>("shaker"); }
 
 }  // namespace hw
