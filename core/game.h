@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/global.h"
+#include "core/input/logical_inputs.h"
 #include "runtime/runtime.h"
 
 namespace hw {
@@ -12,6 +13,7 @@ class Game : public rt::Runtime {
   explicit Game(rt::Backends backends);
 
   Global global;
+  LogicalInputs logical_inputs;
 };
 
 // The game an instance belongs to.
