@@ -70,7 +70,10 @@ void feed_sdl_input_event(Runtime& runtime, const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: key_event(input, event.key); break;
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID) input.mouse_move(event.motion.x, event.motion.y);
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      input.mouse_move(event.motion.x, event.motion.y);
+      // The window may open under a resting pointer without an enter event.
+      input.mouse_over_window(SDL_GetMouseFocus() != nullptr);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: mouse_button(input, event.button); break;

@@ -12,8 +12,9 @@ struct ScancodeKey {
   int key;
 };
 
-constexpr std::array<ScancodeKey, 67> kNamedKeys{{
+constexpr std::array<ScancodeKey, 68> kNamedKeys{{
     {SDL_SCANCODE_BACKSPACE, key::Backspace},
+    {SDL_SCANCODE_AC_BACK, key::Backspace},  // a phone's back button
     {SDL_SCANCODE_TAB, key::Tab},
     {SDL_SCANCODE_RETURN, key::Enter},
     {SDL_SCANCODE_RETURN2, key::Enter},

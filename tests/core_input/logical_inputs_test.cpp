@@ -53,19 +53,19 @@ TEST_F(LogicalInputs, the_last_active_binding_in_bind_order_decides) {
 }
 
 TEST_F(LogicalInputs, a_key_reads_pressed_held_released_then_none) {
-  const std::vector<int> expected{INPUT_STATE::PRESSED, INPUT_STATE::HELD, INPUT_STATE::RELEASED, INPUT_STATE::NONE};
   frame([&](Game&) { input.key_down(key::X); });
-  EXPECT_EQ(state(INPUT::CANCEL), expected[0]);
+  EXPECT_EQ(state(INPUT::CANCEL), INPUT_STATE::PRESSED);
   EXPECT_TRUE(hw::Input_IsPressed(game, INPUT::CANCEL));
   EXPECT_TRUE(hw::Input_IsHeld(game, INPUT::CANCEL));
   frame();
-  EXPECT_EQ(state(INPUT::CANCEL), expected[1]);
+  EXPECT_EQ(state(INPUT::CANCEL), INPUT_STATE::HELD);
+  EXPECT_FALSE(hw::Input_IsPressed(game, INPUT::CANCEL));
   frame([&](Game&) { input.key_up(key::X); });
-  EXPECT_EQ(state(INPUT::CANCEL), expected[2]);
+  EXPECT_EQ(state(INPUT::CANCEL), INPUT_STATE::RELEASED);
   EXPECT_FALSE(hw::Input_IsHeld(game, INPUT::CANCEL));
   EXPECT_TRUE(hw::Input_IsReleased(game, INPUT::CANCEL));
   frame();
-  EXPECT_EQ(state(INPUT::CANCEL), expected[3]);
+  EXPECT_EQ(state(INPUT::CANCEL), INPUT_STATE::NONE);
 }
 
 TEST_F(LogicalInputs, an_override_holds_until_removed_whatever_the_keys_do) {
