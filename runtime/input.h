@@ -1,7 +1,10 @@
 #pragma once
 // Per-frame input: keys by the platform's virtual-key numbers, the mouse, gamepads and touch.
 // The back ends and tests feed events through the plain methods below between begin_frame()
-// and the frame's first event pass; game code reads the state and may simulate keys.
+// and the frame's first event pass; game code reads the state and may simulate keys. A
+// simulation takes effect at once: code that reads the key later in the same frame sees it
+// pressed, and the mark goes at the next begin_frame(). That is why the gamepad bridge runs
+// first in the world's begin step.
 #include <array>
 #include <cstdint>
 
