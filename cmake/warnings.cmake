@@ -1,5 +1,5 @@
 add_library(harrowick_warnings INTERFACE)
-target_compile_options(harrowick_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+target_compile_options(harrowick_warnings INTERFACE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
   -Wno-missing-field-initializers)
 if(HARROWICK_WERROR)
   target_compile_options(harrowick_warnings INTERFACE -Werror)

@@ -4,6 +4,7 @@
 
 #include "core/anim/anim_table.h"
 #include "core/global.h"
+#include "core/input/logical_inputs.h"
 #include "runtime/runtime.h"
 
 namespace hw {
@@ -14,6 +15,7 @@ class Game : public rt::Runtime {
 
   Global global;
   AnimTable anim;
+  LogicalInputs logical_inputs;
 };
 
 // The game an instance belongs to.

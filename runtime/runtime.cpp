@@ -9,6 +9,7 @@ namespace rt {
 Runtime::Runtime(Backends backends) : backends_(std::move(backends)) {
   if (!backends_.platform || !backends_.renderer || !backends_.audio)
     throw std::invalid_argument("the runtime needs a platform, a renderer and an audio back end");
+  input_.attach_screen_mapping(&screen_mapping_);
 }
 
 Runtime::~Runtime() {

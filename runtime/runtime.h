@@ -21,16 +21,10 @@
 #include "runtime/random.h"
 #include "runtime/render.h"
 #include "runtime/room.h"
+#include "runtime/screen_mapping.h"
 #include "runtime/sprite.h"
 
 namespace rt {
-
-// How the 640x480 game area sits in the window this frame: window pixel = game pixel * scale + offset.
-// Whoever composes the frame into the window sets it; mouse and touch positions are mapped back by it.
-struct ScreenMapping {
-  double scale_x = 1, scale_y = 1;
-  double offset_x = 0, offset_y = 0;
-};
 
 struct Backends {
   std::unique_ptr<Platform> platform;

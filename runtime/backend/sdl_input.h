@@ -1,6 +1,6 @@
 #pragma once
 // Feeds one SDL event into the runtime's input state; the window platform calls it for every
-// event it pumps.
+// event it pumps (after start_sdl_gamepads from sdl_gamepad.h, for the pads).
 union SDL_Event;
 
 namespace rt {

@@ -1,0 +1,34 @@
+#pragma once
+// Where the 640x480 game area sits in the window, and which part of the room the camera shows.
+
+namespace rt {
+
+inline constexpr double kGameWidth = 640;
+inline constexpr double kGameHeight = 480;
+
+struct Point {
+  double x = 0, y = 0;
+};
+
+// How the 640x480 game area sits in the window this frame: window pixel = game pixel * scale + offset.
+// Whoever composes the frame into the window sets it; mouse and touch positions are mapped back by it.
+struct ScreenMapping {
+  double scale_x = 1, scale_y = 1;
+  double offset_x = 0, offset_y = 0;
+
+  Point window_to_game(Point window) const {
+    return {(window.x - offset_x) / (scale_x != 0 ? scale_x : 1), (window.y - offset_y) / (scale_y != 0 ? scale_y : 1)};
+  }
+};
+
+// The rectangle of the room the camera shows in the 640x480 game area.
+struct ViewTransform {
+  double x = 0, y = 0;
+  double width = kGameWidth, height = kGameHeight;
+
+  Point game_to_room(Point game) const {
+    return {x + game.x * width / kGameWidth, y + game.y * height / kGameHeight};
+  }
+};
+
+}  // namespace rt
