@@ -4,6 +4,7 @@
 
 #include "core/global.h"
 #include "runtime/runtime.h"
+#include "text/typer_services.h"
 
 namespace hw {
 
@@ -12,6 +13,7 @@ class Game : public rt::Runtime {
   explicit Game(rt::Backends backends);
 
   Global global;
+  TyperServices typer;  // the seams text typers reach the rest of the game through
 };
 
 // The game an instance belongs to.
