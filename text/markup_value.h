@@ -11,7 +11,6 @@ namespace hw {
 using MarkupValue = std::variant<std::monostate, double, bool, std::string>;
 
 inline bool is_number(const MarkupValue& v) { return std::holds_alternative<double>(v); }
-inline bool is_truth(const MarkupValue& v) { return std::holds_alternative<bool>(v); }
 inline bool is_string(const MarkupValue& v) { return std::holds_alternative<std::string>(v); }
 
 // The finite number a whole token spells ("12", "-0.5", "+3"), or nothing.

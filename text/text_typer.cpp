@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "text/text_single.h"
+#include "text/typer_talking.h"
 
 namespace hw {
 
@@ -42,7 +43,7 @@ void text_typer::on_end_step() {
   engine_->end_step(sv.read_keys ? sv.read_keys() : TyperKeys{});
   if (!exists()) return;  // `{end}` destroyed the typer
   depth = engine_->state.depth;
-  if (sv.talking_hook) sv.talking_hook(*this, engine_->talking());
+  hand_talking_state(*this, engine_->talking());
   apply_overrides();
 }
 
@@ -72,9 +73,8 @@ void text_typer::clear() {
 void text_typer::end() { runtime().destroy(*this); }
 
 void text_typer::on_destroy() {
-  const TyperServices& sv = game_of(*this).typer;
   engine_->text().clear();
-  if (sv.talking_hook) sv.talking_hook(*this, false);
+  hand_talking_state(*this, false);
   clear();
   if (rt::Instance* face = runtime().find(_face)) runtime().destroy(*face);
   _face = rt::kNoone;

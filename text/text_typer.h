@@ -1,7 +1,7 @@
 #pragma once
 // The text typer: types one markup string glyph by glyph, making a text_single per visible glyph.
-// Its end step runs the pipeline: follow movement, the engine (input, choice, typing), talking
-// hooks, then the overrides. Creators set `text` (and style overrides) in the creating frame.
+// Its end step runs the pipeline: follow movement, the engine (input, choice, typing), the talking
+// hand-over, then the overrides. Creators set `text` (and style overrides) in the creating frame.
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +32,7 @@ class text_typer : public rt::Instance, public TyperSink {
   bool override_color_text_enabled = false;
   Corners override_color_text = corners(kWhite, kWhite);
   bool enemy_dialog = false;
-  // Portrait and character links, driven by the talking hook.
+  // The own portrait and the portrait and character links (see typer_talking.h).
   rt::InstanceId _face = rt::kNoone;
   double _face_linked = -1;
   double _char_linked = -1;

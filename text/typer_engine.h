@@ -40,9 +40,7 @@ class TyperEngine {
 
   std::string& text() { return text_; }
   const std::string& text() const { return text_; }
-  std::size_t read_position() const { return pos_; }
   bool finished() const { return ended_ || pos_ >= text_.size(); }
-  bool ended() const { return ended_; }
   // Talking while glyphs are being typed, waits between glyphs included.
   bool talking() const { return state.sleep <= 0 && !state.paused && !finished(); }
 

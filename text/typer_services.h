@@ -14,8 +14,6 @@
 
 namespace hw {
 
-class text_typer;
-
 struct TyperKeys {
   bool confirm = false, cancel = false, left = false, right = false;  // pressed this frame
 };
@@ -38,8 +36,6 @@ struct TyperServices {
   std::function<void()> end_board_surface;
   // Draws glyph quads with the real fonts, on the current target.
   std::function<void(std::span<const GlyphQuad>)> draw_glyphs;
-  // Runs every end step after typing, with the typer's talking state (portraits, characters).
-  std::function<void(text_typer&, bool talking)> talking_hook;
 
   CommandTable commands = CommandTable::with_builtins();
 };

@@ -10,6 +10,21 @@
 
 namespace {
 
+// Stands in for a portrait or character class: the typer reaches them by class name and fields.
+struct Listener : rt::Instance {
+  double face_id = -1, char_id = -1;
+  bool talking = false, gui = false;
+
+ protected:
+  rt::FieldRef member_field(std::string_view name) override {
+    rt::FieldRef f = rt::find_member(
+        name, {{"face_id", &face_id}, {"char_id", &char_id}, {"talking", &talking}, {"gui", &gui}});
+    return std::holds_alternative<std::monostate>(f) ? rt::Instance::member_field(name) : f;
+  }
+};
+struct PortraitStandIn : Listener {};
+struct CharacterStandIn : Listener {};
+
 struct GameRig {
   rt::HeadlessBackends parts = rt::make_headless_backends();
   rt::HeadlessRenderer& renderer = *parts.renderer;
@@ -17,7 +32,6 @@ struct GameRig {
   hw::TyperKeys keys;
   std::vector<double> choice_flags;
   std::vector<hw::GlyphQuad> drawn;
-  std::vector<bool> talking;
   int board_switches = 0;
 
   GameRig() {
@@ -25,7 +39,6 @@ struct GameRig {
     game.typer.read_keys = [this] { return std::exchange(keys, {}); };
     game.typer.set_choice_flag = [this](double v) { choice_flags.push_back(v); };
     game.typer.draw_glyphs = [this](std::span<const hw::GlyphQuad> q) { drawn.insert(drawn.end(), q.begin(), q.end()); };
-    game.typer.talking_hook = [this](hw::text_typer&, bool t) { talking.push_back(t); };
     game.start();
   }
   hw::text_typer* make(const std::string& markup, double x = 100, double y = 50) {
@@ -37,6 +50,14 @@ struct GameRig {
     std::vector<hw::text_single*> out;
     game.each<hw::text_single>([&](hw::text_single& g) { out.push_back(&g); });
     return out;
+  }
+  // An instance of the game's class of that name, or of a stand-in while the game has none.
+  template <class StandIn>
+  rt::Instance* make_listener(const char* class_name, const char* id_field, double id) {
+    if (game.classes().find(class_name) == rt::kNoone) game.classes().add<StandIn, rt::Instance>(class_name);
+    rt::Instance* inst = game.create(game.classes().find(class_name), 0, 0);
+    inst->set_field(id_field, id);
+    return inst;
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -73,25 +94,60 @@ TEST(TextTyper, glyphs_follow_the_typer_in_the_same_frame) {
   EXPECT_EQ(g[1]->x, 115);
 }
 
-TEST(TextTyper, end_destroys_the_typer_and_its_glyphs_and_leaves_talking_off) {
+TEST(TextTyper, end_destroys_the_typer_its_glyphs_and_own_portrait_and_leaves_links_not_talking) {
   GameRig rig;
+  auto* linked = rig.make_listener<PortraitStandIn>("face", "face_id", 1);
+  auto* own = rig.make_listener<PortraitStandIn>("face", "face_id", -1);
   auto* t = rig.make("ab{pause}{end}");
-  rt::InstanceId id = t->id();
-  rig.frames(3);
+  t->_face = own->id();
+  t->_face_linked = 1;
+  rt::InstanceId id = t->id(), own_id = own->id();
+  rig.frames(1);
+  EXPECT_EQ(linked->get_number("talking"), 1);
+  rig.frames(2);
   EXPECT_EQ(rig.glyphs().size(), 2u);
   rig.keys.confirm = true;
   rig.frames(1);
   EXPECT_FALSE(rig.game.exists(id));
+  EXPECT_FALSE(rig.game.exists(own_id));
   EXPECT_TRUE(rig.glyphs().empty());
-  EXPECT_FALSE(rig.talking.back());
+  EXPECT_EQ(linked->get_number("talking"), 0);
 }
 
 TEST(TextTyper, talks_while_typing_and_waiting_between_glyphs_but_not_asleep_paused_or_done) {
   GameRig rig;
-  rig.make("{speed 1}ab{sleep 2}c{pause}");
-  rig.frames(10);
+  auto* own = rig.make_listener<PortraitStandIn>("face", "face_id", -1);
+  auto* walker = rig.make_listener<CharacterStandIn>("char", "char_id", 0);
+  auto* other = rig.make_listener<CharacterStandIn>("char", "char_id", 3);
+  auto* t = rig.make("{speed 1}{gui true}{depth -7}ab{sleep 2}c{pause}");
+  t->_face = own->id();
+  t->_char_linked = 0;
+  std::vector<bool> talking;
+  for (int i = 0; i < 10; ++i) {
+    rig.frames(1);
+    talking.push_back(own->get_number("talking") == 1);
+    EXPECT_EQ(walker->get_number("talking"), own->get_number("talking"));
+  }
   // a, wait, b, wait, sleep set, sleep 2 -> 1, sleep 1 -> 0, c, wait, pause
-  EXPECT_EQ(rig.talking, (std::vector<bool>{true, true, true, true, false, false, true, true, true, false}));
+  EXPECT_EQ(talking, (std::vector<bool>{true, true, true, true, false, false, true, true, true, false}));
+  EXPECT_EQ(other->get_number("talking"), 0);
+  EXPECT_EQ(own->get_number("gui"), 1);
+  EXPECT_EQ(own->depth, -7);
+}
+
+TEST(TextTyper, own_portrait_follows_unless_a_face_link_of_1_or_more_is_set) {
+  GameRig rig;
+  auto* own = rig.make_listener<PortraitStandIn>("face", "face_id", -1);
+  auto* t = rig.make("a");
+  t->_face = own->id();
+  rig.frames(1);
+  t->x += 4;
+  rig.frames(1);
+  EXPECT_EQ(own->x, 4);
+  t->_face_linked = 1;
+  t->x += 4;
+  rig.frames(1);
+  EXPECT_EQ(own->x, 4);
 }
 
 TEST(TextTyper, overrides_recolour_and_fade_every_glyph_each_end_step) {
