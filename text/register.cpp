@@ -1,8 +1,17 @@
 #include "core/game.h"
 #include "core/register.h"
+#include "text/text_single.h"
+#include "text/text_typer.h"
 
 namespace hw {
 
-void register_text(Game& /*game*/) {}
+void register_text(Game& game) {
+  game.classes().add<text_typer, rt::Instance>("text_typer");
+  game.classes().add<text_single, rt::Instance>("text_single");
+}
+
+void register_typer_command(Game& game, std::string name, CommandHandler handler) {
+  game.typer.commands.add(std::move(name), std::move(handler));
+}
 
 }  // namespace hw

@@ -1,0 +1,34 @@
+#include "text/typer_talking.h"
+
+#include <string_view>
+
+#include "runtime/runtime.h"
+#include "text/text_typer.h"
+
+namespace hw {
+
+namespace {
+
+void talk_linked(rt::Runtime& run, std::string_view class_name, std::string_view id_field, double link, bool talking) {
+  if (link == -1) return;
+  rt::ClassId cls = run.classes().find(class_name);
+  if (cls == rt::kNoone) return;
+  run.for_each(cls, [&](rt::Instance& inst) {
+    if (inst.get_number(id_field, -1) == link) inst.set_field("talking", talking ? 1.0 : 0.0);
+  });
+}
+
+}  // namespace
+
+void hand_talking_state(text_typer& typer, bool talking) {
+  rt::Runtime& run = typer.runtime();
+  if (rt::Instance* own = run.find(typer._face)) {
+    own->depth = typer.depth;
+    own->set_field("gui", typer.engine().state.look.gui ? 1.0 : 0.0);
+    own->set_field("talking", talking ? 1.0 : 0.0);
+  }
+  talk_linked(run, "face", "face_id", typer._face_linked, talking);
+  talk_linked(run, "char", "char_id", typer._char_linked, talking);
+}
+
+}  // namespace hw
