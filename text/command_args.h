@@ -31,6 +31,5 @@ std::optional<int> index_arg(CommandArgs args, std::size_t i, int lo, int hi);
 
 // A colour name, or a colour number; anything else counts as white.
 int colour_arg(const MarkupValue& v);
-int colour_from_name(std::string_view name);
 
 }  // namespace hw

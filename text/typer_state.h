@@ -4,15 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "core/util/colours.h"
 #include "runtime/sprite.h"
 #include "text/typer_fonts.h"
 
 namespace hw {
 
-inline constexpr int kWhite = 0xFFFFFF;
-
-// 24-bit colour, red in the low byte.
-constexpr int make_colour(int red, int green, int blue) { return red | (green << 8) | (blue << 16); }
+inline constexpr int kWhite = kColourWhite;
 
 // Corners in the order top-left, top-right, bottom-left, bottom-right.
 using Corners = std::array<int, 4>;
