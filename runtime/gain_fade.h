@@ -1,7 +1,6 @@
 #pragma once
-// A gain that moves linearly to a target over a time given in milliseconds.
-#include <algorithm>
-
+// A gain that moves linearly to a target over a time given in milliseconds, landing exactly on
+// the target when the time is up.
 namespace rt {
 
 class GainFade {
@@ -11,25 +10,27 @@ class GainFade {
 
   void set(double target, double ms) {
     target_ = target;
-    if (ms <= 0) {
-      value_ = target;
-      rate_ = 0;
-    } else {
-      rate_ = (target - value_) / (ms / 1000.0);
-    }
+    remaining_ = ms / 1000.0;
+    if (remaining_ <= 0) value_ = target;
   }
   void advance(double seconds) {
     if (value_ == target_) return;
-    double next = value_ + rate_ * seconds;
-    value_ = rate_ > 0 ? std::min(next, target_) : std::max(next, target_);
+    if (seconds >= remaining_ - kEpsilon) {
+      value_ = target_;
+      remaining_ = 0;
+      return;
+    }
+    value_ += (target_ - value_) * (seconds / remaining_);
+    remaining_ -= seconds;
   }
   double value() const { return value_; }
   double target() const { return target_; }
 
  private:
+  static constexpr double kEpsilon = 1e-9;  // frame lengths summed in floating point
   double value_ = 1;
   double target_ = 1;
-  double rate_ = 0;  // gain per second
+  double remaining_ = 0;  // seconds
 };
 
 }  // namespace rt

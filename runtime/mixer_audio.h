@@ -40,9 +40,9 @@ class MixerAudio : public Audio {
   void stop_sound(SoundId sound) override;
   void stop_all() override;
 
-  void set_gain(VoiceId voice, double gain, double ms) override;
+  void set_gain(VoiceId voice, double gain, double ms = 0) override;
   double gain(VoiceId voice) const override;
-  void set_sound_gain(SoundId sound, double gain, double ms) override;
+  void set_sound_gain(SoundId sound, double gain, double ms = 0) override;
   double sound_gain(SoundId sound) const override;
   void set_master_gain(double gain) override;
   double master_gain() const override { return master_gain_; }
