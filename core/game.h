@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/global.h"
+#include "core/music/bgm.h"
 #include "runtime/runtime.h"
 
 namespace hw {
@@ -12,6 +13,7 @@ class Game : public rt::Runtime {
   explicit Game(rt::Backends backends);
 
   Global global;
+  BgmSlots bgm;  // the music slots
 };
 
 // The game an instance belongs to.

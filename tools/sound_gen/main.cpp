@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/music/sound_files.h"
 #include "effects.h"
 #include "music.h"
 #include "ogg_writer.h"
@@ -21,11 +22,31 @@ constexpr int kEffectRate = 22050;
 constexpr float kMusicQuality = 0.1f;
 constexpr float kEffectQuality = 0.3f;
 
+const gen::EffectRecipe* find_effect(std::string_view name) {
+  for (const gen::EffectRecipe& effect : gen::effect_table())
+    if (effect.name == name) return &effect;
+  return nullptr;
+}
+
 // A seed per effect from its name, the same on every machine.
 std::uint32_t seed_of(const char* name) {
   std::uint32_t h = 2166136261u;
   for (; *name; ++name) h = (h ^ static_cast<unsigned char>(*name)) * 16777619u;
   return h;
+}
+
+// The game's own list of files decides what is written; a name without a recipe is an error.
+bool matches_the_game() {
+  std::span<const gen::PieceStyle> pieces = gen::music_table();
+  bool ok = pieces.size() == hw::kMusicFiles.size();
+  for (std::size_t i = 0; ok && i < pieces.size(); ++i) ok = hw::kMusicFiles[i] == pieces[i].file;
+  if (!ok) std::fprintf(stderr, "sound_gen: the music table does not match the game's stream list\n");
+  for (std::string_view name : hw::kSoundNames)
+    if (!find_effect(name)) {
+      std::fprintf(stderr, "sound_gen: no recipe for %.*s\n", static_cast<int>(name.size()), name.data());
+      ok = false;
+    }
+  return ok;
 }
 
 // Runs the jobs on all cores; false when any failed.
@@ -60,11 +81,12 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(run_dir / "Music");
   std::filesystem::create_directories(run_dir / "Sound");
 
+  if (!matches_the_game()) return 1;
   std::vector<std::function<bool()>> jobs;
   for (const gen::PieceStyle& style : gen::music_table())
     jobs.emplace_back([&run_dir, &style] { return write(gen::compose(style, kMusicRate), run_dir / "Music" / style.file, kMusicQuality); });
-  for (const gen::EffectRecipe& effect : gen::effect_table())
-    jobs.emplace_back([&run_dir, &effect] {
+  for (std::string_view name : hw::kSoundNames)
+    jobs.emplace_back([&run_dir, &effect = *find_effect(name)] {
       gen::Buffer buffer(kEffectRate, effect.seconds);
       gen::Noise noise(seed_of(effect.name));
       effect.make(buffer, noise);
