@@ -87,7 +87,8 @@ bool BGM_SetPitch(Game& game, int slot, double pitch) {
 
 bool BGM_Step(Game& game) {
   for (const BgmSlot& s : game.bgm.slots) {
-    if (!game.audio().is_playing(s.id) || s.loop_start < 0 || s.loop_end < 0) continue;
+    // A loop that ends where it starts, or before, would push the track on by a jump every frame.
+    if (!game.audio().is_playing(s.id) || s.loop_start < 0 || s.loop_end <= s.loop_start) continue;
     double position = game.audio().position(s.id);
     if (position >= s.loop_end) game.audio().set_position(s.id, s.loop_start + (position - s.loop_end));
   }

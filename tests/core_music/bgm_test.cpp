@@ -121,7 +121,8 @@ TEST_F(Bgm, a_loop_point_wraps_the_stream_and_keeps_what_played_past_the_end) {
   BGM_Step(game);
   EXPECT_NEAR(audio.position(voice), 10 + (19.99 + 1.0 / 60 - 20), 1e-9);
 
-  for (auto [start, end] : {std::pair{-1.0, 20.0}, std::pair{10.0, -1.0}}) {
+  // Only one point set, or an end not after the start: no loop.
+  for (auto [start, end] : {std::pair{-1.0, 20.0}, std::pair{10.0, -1.0}, std::pair{20.0, 10.0}}) {
     ASSERT_TRUE(BGM_Play(game, 1, room, true, start, end));
     audio.set_position(BGM_GetID(game, 1), 20.5);
     BGM_Step(game);

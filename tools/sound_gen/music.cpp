@@ -8,6 +8,7 @@ namespace gen {
 namespace {
 
 constexpr int kBeatsPerBar = 4;
+constexpr double kShortestSeconds = 30;
 
 std::vector<int> scale_of(Mode mode) {
   switch (mode) {
@@ -165,7 +166,8 @@ void add_texture(Score& s) {
 Buffer compose(const PieceStyle& style, int rate) {
   double beat = 60.0 / style.bpm;
   double phrase = 4 * kBeatsPerBar * beat;
-  int phrases = std::max(1, static_cast<int>(std::lround(style.seconds / phrase)));
+  int phrases = std::max(static_cast<int>(std::lround(style.seconds / phrase)),
+                         static_cast<int>(std::ceil(kShortestSeconds / phrase - 1e-9)));
   Buffer out(rate, phrases * phrase);
   Score score{style, out, Noise(style.seed), scale_of(style.mode), beat, phrases * 4};
   add_pad(score);
