@@ -22,8 +22,10 @@ std::shared_ptr<OpenALClip> load_stream_clip(const std::string& path);
 ALuint make_source(double gain);
 ALenum source_state(ALuint source);
 
-// Position of a playing source, smoothed between the mixer's updates: the source offset moves
-// in steps of one update, so between steps the clock carries it on at the voice's pitch.
+// Position of a playing source, carried on by the clock between the mixer's updates. The
+// source offset moves in steps of one update, so a reading r says the true position lies in
+// [r, r + one update]. The estimate runs on with the clock from the best lower bound seen so far
+// and is pulled back inside the bounds when it leaves them (a seek, a wrap, a stalled mixer).
 class PositionSmoother {
  public:
   explicit PositionSmoother(AudioClock clock) : clock_(std::move(clock)) {}
@@ -31,10 +33,10 @@ class PositionSmoother {
   void reset(double raw) const;
 
  private:
-  static constexpr double kMaxCarry = 0.05;  // seconds; longer than any mixer update
+  static constexpr double kMaxUpdate = 0.05;  // seconds; longer than any mixer update
   AudioClock clock_;
-  mutable double last_raw_ = -1;
-  mutable double since_ = 0;
+  mutable double anchor_ = 0;       // estimated position at anchor_time_
+  mutable double anchor_time_ = 0;
 };
 
 }  // namespace rt

@@ -88,18 +88,16 @@ ALenum source_state(ALuint source) {
 
 double PositionSmoother::smooth(double raw, bool running, double pitch) const {
   double now = clock_();
-  if (raw != last_raw_) {
-    last_raw_ = raw;
-    since_ = now;
-  }
-  if (!running) return raw;
-  double carry = now - since_;
-  return raw + (carry < kMaxCarry ? carry : kMaxCarry) * pitch;
+  double estimate = anchor_ + (now - anchor_time_) * pitch;
+  if (!running || estimate < raw || estimate > raw + kMaxUpdate * pitch) estimate = raw;
+  anchor_ = estimate;
+  anchor_time_ = now;
+  return estimate;
 }
 
 void PositionSmoother::reset(double raw) const {
-  last_raw_ = raw;
-  since_ = clock_();
+  anchor_ = raw;
+  anchor_time_ = clock_();
 }
 
 }  // namespace rt

@@ -143,6 +143,25 @@ TEST(OpenALPosition, between_mixer_updates_the_clock_carries_the_position_on) {
   EXPECT_LT(audio->position(voice), 1.015 + 0.08);
 }
 
+// Read once a frame, the first reading after a mixer step comes late into the step; the
+// estimate carried on from before must not fall back to the step's start.
+TEST(OpenALPosition, a_reading_late_in_a_mixer_step_keeps_the_carried_estimate) {
+  ScratchDir scratch;
+  ::setenv("ALSOFT_DRIVERS", "null", 1);
+  double now = 0;
+  std::unique_ptr<rt::OpenALAudio> audio = rt::make_openal_loopback_audio(kRate, [&now] { return now; });
+  ASSERT_NE(audio, nullptr);
+  rt::VoiceId voice = audio->play(audio->open_stream(write_tone("tone.ogg", 441, 3)), rt::kMusicPriority, true);
+  audio->set_position(voice, 1);
+  std::vector<float> block(2 * 441);
+  for (int step = 1; step <= 5; ++step) {
+    now = step * 0.010;
+    audio->render(block.data(), 441);  // the mixer's step at each 10 ms
+    now += 0.008;                      // the game reads 8 ms later
+    EXPECT_NEAR(audio->position(voice), 1 + now, 1e-9);
+  }
+}
+
 TEST(OpenALDevice, with_the_null_driver_the_game_gets_a_working_back_end) {
   ScratchDir scratch;
   ::setenv("ALSOFT_DRIVERS", "null", 1);

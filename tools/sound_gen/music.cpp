@@ -66,6 +66,17 @@ void add_bass(Score& s) {
     }
 }
 
+// On the beat the tune lands on a note of the bar's chord (its root, third or fifth).
+int nearest_chord_tone(int degree, int chord_root, int scale_size) {
+  int best = chord_root;
+  for (int octave = -1; octave <= 2; ++octave)
+    for (int step : {0, 2, 4}) {
+      int tone = chord_root + octave * scale_size + step;
+      if (std::abs(tone - degree) < std::abs(best - degree)) best = tone;
+    }
+  return best;
+}
+
 // A two-bar motif per phrase half, played A A B A' so the tune has something to return to.
 void add_lead(Score& s) {
   if (s.style.density <= 0) return;
@@ -90,8 +101,10 @@ void add_lead(Score& s) {
     for (int i = 0; i < kEighths; ++i) {
       int degree = motif[static_cast<std::size_t>(i)];
       if (degree == -100) continue;
+      degree += lift;
+      if (i % 4 == 0) degree = nearest_chord_tone(degree, s.chord_root(bar + i / 8), static_cast<int>(s.scale.size()));
       double swing = (i % 2) ? eighth * 0.12 : 0;
-      s.tone(s.style.lead, s.degree_note(degree + lift + s.chord_root(bar + i / 8) % 2, 0),
+      s.tone(s.style.lead, s.degree_note(degree, 0),
              s.bar_time(bar) + i * eighth + swing, eighth * 0.9, 0.12, env);
     }
   }
