@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
       gen::Buffer buffer(kEffectRate, effect.seconds);
       gen::Noise noise(seed_of(effect.name));
       effect.make(buffer, noise);
-      buffer.normalise(0.9);
+      buffer.normalise(0.7);  // headroom for the encoder's overshoot
       return write(buffer, run_dir / "Sound" / (std::string(effect.name) + ".ogg"), kEffectQuality);
     });
   return run_all(jobs) ? 0 : 1;
