@@ -1,5 +1,6 @@
 // The OpenAL back end rendered through the loopback device.
 #include "loopback.h"
+#include "runtime/backend/headless_audio.h"
 
 namespace test {
 namespace {
@@ -172,6 +173,23 @@ TEST(OpenALDevice, with_the_null_driver_the_game_gets_a_working_back_end) {
   EXPECT_TRUE(audio->is_playing(voice));
   audio->set_position(voice, 0.5);
   EXPECT_NEAR(audio->position(voice), 0.5, 0.06);
+}
+
+// The library reads its driver list once per process, so this runs in a fresh one.
+TEST(OpenALDevice, with_no_device_the_game_runs_silently_on_the_headless_mixer) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ::setenv("ALSOFT_DRIVERS", "no_such_driver", 1);
+        std::unique_ptr<rt::Audio> audio = rt::make_openal_audio();
+        ScratchDir scratch;
+        rt::SoundId tone = audio->open_stream(write_tone("tone.ogg", 441, 1));
+        rt::VoiceId voice = audio->play(tone, rt::kMusicPriority, false);
+        audio->update(0.5);
+        bool silent = dynamic_cast<rt::HeadlessAudio*>(audio.get()) != nullptr;
+        std::exit(silent && audio->position(voice) == 0.5 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "no sound device");
 }
 
 }  // namespace
