@@ -7,7 +7,6 @@
 namespace gen {
 namespace {
 
-constexpr int kBeatsPerBar = 4;
 constexpr double kShortestSeconds = 30;
 
 std::vector<int> scale_of(Mode mode) {
@@ -32,6 +31,7 @@ struct Score {
   std::vector<int> scale;
   double beat;
   int bars;
+  int beats;  // per bar
 
   // MIDI note of scale degree `degree` (any integer) above the root shifted by `octave`.
   double degree_note(int degree, int octave) const {
@@ -40,7 +40,7 @@ struct Score {
     int octaves = (degree - wrapped) / n + octave;
     return style.root + scale[static_cast<std::size_t>(wrapped)] + 12 * octaves;
   }
-  double bar_time(int bar) const { return bar * kBeatsPerBar * beat; }
+  double bar_time(int bar) const { return bar * beats * beat; }
   int chord_root(int bar) const { return style.chords[static_cast<std::size_t>(bar % 4)]; }
   void tone(Wave wave, double note, double at, double seconds, double gain, Envelope env = {}) {
     out.add(Tone{.wave = wave, .hz = note_hz(note), .seconds = seconds, .gain = gain, .env = env}, at, true);
@@ -50,14 +50,14 @@ struct Score {
 void add_pad(Score& s) {
   for (int bar = 0; bar < s.bars; ++bar)
     for (int third = 0; third < 3; ++third)
-      s.tone(s.style.pad, s.degree_note(s.chord_root(bar) + 2 * third, -1), s.bar_time(bar), kBeatsPerBar * s.beat,
+      s.tone(s.style.pad, s.degree_note(s.chord_root(bar) + 2 * third, -1), s.bar_time(bar), s.beats * s.beat,
              0.05, {.attack = 0.3, .decay = 0.5, .sustain = 0.8, .release = 0.4});
 }
 
 void add_bass(Score& s) {
   bool busy = s.style.drums == Drums::Driving || s.style.drums == Drums::March;
-  int hits = busy ? 8 : (s.style.drums == Drums::None ? 1 : 4);
-  double step = kBeatsPerBar * s.beat / hits;
+  int hits = busy ? 2 * s.beats : (s.style.drums == Drums::None ? 1 : s.beats);
+  double step = s.beats * s.beat / hits;
   for (int bar = 0; bar < s.bars; ++bar)
     for (int i = 0; i < hits; ++i) {
       int degree = s.chord_root(bar) + (busy && i % 4 == 3 ? 4 : 0);
@@ -80,11 +80,11 @@ int nearest_chord_tone(int degree, int chord_root, int scale_size) {
 // A two-bar motif per phrase half, played A A B A' so the tune has something to return to.
 void add_lead(Score& s) {
   if (s.style.density <= 0) return;
-  constexpr int kEighths = 2 * kBeatsPerBar * 2;
-  std::vector<int> motif_a(kEighths, -100), motif_b(kEighths, -100);
+  const int eighths = 2 * s.beats * 2;  // two bars
+  std::vector<int> motif_a(eighths, -100), motif_b(eighths, -100);
   for (auto* motif : {&motif_a, &motif_b}) {
     int degree = static_cast<int>(s.noise.next_int(5));
-    for (int i = 0; i < kEighths; ++i) {
+    for (int i = 0; i < eighths; ++i) {
       bool strong = i % 4 == 0;
       if (!strong && s.noise.next() * 0.5 + 0.5 > s.style.density) continue;
       degree += static_cast<int>(s.noise.next_int(5)) - 2;
@@ -98,11 +98,11 @@ void add_lead(Score& s) {
     int section = (bar / 2) % 4;
     const std::vector<int>& motif = section == 2 ? motif_b : motif_a;
     int lift = section == 3 ? 2 : 0;
-    for (int i = 0; i < kEighths; ++i) {
+    for (int i = 0; i < eighths; ++i) {
       int degree = motif[static_cast<std::size_t>(i)];
       if (degree == -100) continue;
       degree += lift;
-      if (i % 4 == 0) degree = nearest_chord_tone(degree, s.chord_root(bar + i / 8), static_cast<int>(s.scale.size()));
+      if (i % 4 == 0) degree = nearest_chord_tone(degree, s.chord_root(bar + i / (2 * s.beats)), static_cast<int>(s.scale.size()));
       double swing = (i % 2) ? eighth * 0.12 : 0;
       s.tone(s.style.lead, s.degree_note(degree, 0),
              s.bar_time(bar) + i * eighth + swing, eighth * 0.9, 0.12, env);
@@ -114,11 +114,12 @@ void add_drums(Score& s) {
   if (s.style.drums == Drums::None) return;
   double eighth = s.beat / 2;
   for (int bar = 0; bar < s.bars; ++bar)
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 2 * s.beats; ++i) {
       double at = s.bar_time(bar) + i * eighth;
-      bool kick = i == 0 || (s.style.drums != Drums::Soft && i == 4) ||
+      bool waltz = s.beats == 3;
+      bool kick = i == 0 || (s.style.drums != Drums::Soft && !waltz && i == 4) ||
                   (s.style.drums == Drums::Driving && i % 2 == 0) || (s.style.drums == Drums::March && i == 6);
-      bool snare = s.style.drums != Drums::Soft && (i == 2 || i == 6);
+      bool snare = s.style.drums != Drums::Soft && (waltz ? i == 2 || i == 4 : i == 2 || i == 6);
       if (kick)
         s.out.add(Tone{.hz = 130, .hz_end = 45, .seconds = 0.12, .gain = 0.45, .env = {.attack = 0.002, .decay = 0.1, .sustain = 0.3, .release = 0.05}},
                   at, true);
@@ -159,14 +160,14 @@ void add_texture(Score& s) {
       return;
     case Texture::Arpeggio:
       for (int bar = 0; bar < s.bars; ++bar)
-        for (int i = 0; i < 16; ++i)
+        for (int i = 0; i < 4 * s.beats; ++i)
           s.tone(Wave::Triangle, s.degree_note(s.chord_root(bar) + 2 * (i % 3) + (i % 8 >= 6 ? 7 : 0), 1),
                  s.bar_time(bar) + i * s.beat / 4, s.beat / 5, 0.05,
                  {.attack = 0.002, .decay = 0.05, .sustain = 0.3, .release = 0.03});
       return;
     case Texture::Bells:
       for (int bar = 0; bar < s.bars; ++bar)
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < s.beats; ++i)
           if (s.noise.next() > -0.3)
             s.tone(Wave::Sine, s.degree_note(s.chord_root(bar) + 2 * static_cast<int>(s.noise.next_int(4)), 1),
                    s.bar_time(bar) + i * s.beat, 0.05, 0.07, {.attack = 0.002, .decay = 0.05, .sustain = 0.6, .release = 1.2});
@@ -178,11 +179,11 @@ void add_texture(Score& s) {
 
 Buffer compose(const PieceStyle& style, int rate) {
   double beat = 60.0 / style.bpm;
-  double phrase = 4 * kBeatsPerBar * beat;
+  double phrase = 4 * style.beats * beat;
   int phrases = std::max(static_cast<int>(std::lround(style.seconds / phrase)),
                          static_cast<int>(std::ceil(kShortestSeconds / phrase - 1e-9)));
   Buffer out(rate, phrases * phrase);
-  Score score{style, out, Noise(style.seed), scale_of(style.mode), beat, phrases * 4};
+  Score score{style, out, Noise(style.seed), scale_of(style.mode), beat, phrases * 4, style.beats};
   add_pad(score);
   add_bass(score);
   add_lead(score);

@@ -26,6 +26,7 @@ struct PieceStyle {
   Texture texture;
   double echo;  // feedback of a dotted-eighth echo on the lead
   std::uint32_t seed;
+  int beats = 4;  // per bar: 4, or 3 for a waltz
 };
 
 std::span<const PieceStyle> music_table();
