@@ -48,6 +48,8 @@ class Audio {
   // Stops every voice that is playing; paused voices stay paused, so music paused for a battle
   // can resume after it.
   virtual void stop_all() = 0;
+  virtual void pause_all() = 0;
+  virtual void resume_all() = 0;  // every paused voice, whoever paused it
 
   // Gains are linear factors. A fade moves linearly to the target over `ms` milliseconds; 0 or
   // less sets it at once. The gain of a sound is what later plays start at; setting it also

@@ -132,6 +132,14 @@ void MixerAudio::stop_all() {
   std::erase_if(voices_, [](const auto& entry) { return !entry.second.paused; });
 }
 
+void MixerAudio::pause_all() {
+  for (auto& [id, v] : voices_) pause(id);
+}
+
+void MixerAudio::resume_all() {
+  for (auto& [id, v] : voices_) resume(id);
+}
+
 void MixerAudio::set_gain(VoiceId voice, double gain, double ms) {
   Voice* v = voice_at(voice);
   if (!v) return;

@@ -46,6 +46,18 @@ TEST_F(Headless, a_paused_voice_counts_as_playing_and_keeps_its_place) {
   EXPECT_FALSE(audio.is_playing(voice));
 }
 
+TEST_F(Headless, pause_all_and_resume_all_reach_every_voice) {
+  rt::VoiceId a = audio.play(stream, rt::kMusicPriority, true);
+  rt::VoiceId b = audio.play(stream, rt::kEffectPriority, true);
+  audio.pause(a);
+  audio.pause_all();
+  EXPECT_TRUE(audio.is_paused(a) && audio.is_paused(b));
+  frames(6);
+  audio.resume_all();
+  EXPECT_FALSE(audio.is_paused(a) || audio.is_paused(b));
+  EXPECT_DOUBLE_EQ(audio.position(b), 0);
+}
+
 TEST_F(Headless, sound_gain_is_inherited_by_later_plays_and_a_voice_gain_is_its_own) {
   rt::VoiceId first = audio.play(stream, rt::kMusicPriority, true);
   audio.set_sound_gain(stream, 0.5, 1000);
