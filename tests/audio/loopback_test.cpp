@@ -76,6 +76,19 @@ TEST_P(LoopbackKinds, stop_all_leaves_a_paused_sound_paused) {
   EXPECT_GT(rms(render(0.1), kRate / 50), 0.1);
 }
 
+TEST_P(LoopbackKinds, a_seek_while_paused_holds_until_resumed_and_plays_on_from_there) {
+  rt::SoundId tone = open(write_tone("tone.ogg", 441, 2));
+  rt::VoiceId voice = audio->play(tone, rt::kMusicPriority, false);
+  render(0.1);
+  audio->pause(voice);
+  audio->set_position(voice, 1);
+  EXPECT_LT(rms(render(0.1)), 1e-4);
+  EXPECT_DOUBLE_EQ(audio->position(voice), 1);
+  audio->resume(voice);
+  EXPECT_GT(rms(render(0.1), kRate / 50), 0.1);
+  EXPECT_NEAR(audio->position(voice), 1.1, 0.002);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, LoopbackKinds, ::testing::ValuesIn(kKinds),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
