@@ -5,6 +5,7 @@
 #include "core/anim/anim_table.h"
 #include "core/global.h"
 #include "core/input/logical_inputs.h"
+#include "core/music/bgm.h"
 #include "runtime/runtime.h"
 #include "text/typer_services.h"
 
@@ -18,6 +19,7 @@ class Game : public rt::Runtime {
   AnimTable anim;
   LogicalInputs logical_inputs;
   TyperServices typer;  // the seams text typers reach the rest of the game through
+  BgmSlots bgm;  // the music slots
 };
 
 // The game an instance belongs to.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/backend/headless_audio.h"
 #include "runtime/runtime.h"
 
 namespace rt {
@@ -45,8 +46,6 @@ class HeadlessRenderer : public Renderer {
 
   std::vector<RecordedSprite> sprites;  // this frame's sprite draws, in order
 };
-
-class HeadlessAudio : public Audio {};
 
 // Back ends for a headless run; the raw pointers stay valid while the runtime lives.
 struct HeadlessBackends {
