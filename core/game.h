@@ -2,6 +2,7 @@
 // The one root of the game: the runtime with the game's classes, rooms and state.
 #include <memory>
 
+#include "core/flags/flag_store.h"
 #include "core/global.h"
 #include "runtime/runtime.h"
 
@@ -12,6 +13,7 @@ class Game : public rt::Runtime {
   explicit Game(rt::Backends backends);
 
   Global global;
+  FlagStore flags;
 };
 
 // The game an instance belongs to.
