@@ -2,7 +2,10 @@
 
 #include "core/flags/flag_store.h"
 #include "core/game.h"
+#include "core/lists/box_list.h"
 #include "core/lists/class_kind.h"
+#include "core/lists/item_list.h"
+#include "core/lists/phone_list.h"
 #include "core/save/ini_mirror_keys.h"
 #include "runtime/files/files.h"
 #include "runtime/files/ini_file.h"
@@ -150,6 +153,10 @@ void ini_Load(Game& game) {
   rt::IniFile ini = open_mirror(path);
   for (const MirrorKey& k : kMirrorKeys) store_key(game, k, read_key(game, ini, k, path));
   drop_stale_shop_handle(game);
+  // A hand-edited file may leave gaps; the lists are always packed.
+  Item_Update(game);
+  Phone_Update(game);
+  Box_Update(game);
 }
 
 bool ini_RecordMedal(Game& game, int fight) {

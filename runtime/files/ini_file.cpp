@@ -1,7 +1,9 @@
 #include "runtime/files/ini_file.h"
 
-// UTF-8 text is kept as bytes; no wide-character conversion is needed.
+// UTF-8 text is kept as bytes, so no wide-character converter is needed; the packaged header keeps
+// its template bodies behind SI_IMPLEMENTATION, and this is the one file that includes it.
 #define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 #include <charconv>
@@ -74,7 +76,7 @@ struct IniFile::Impl {
   CSimpleIniA ini{true, false, false};
 };
 
-IniFile::IniFile() : impl_(std::make_unique<Impl>()) {}
+IniFile::IniFile() : impl_(std::make_unique<Impl>()) { impl_->ini.SetSpaces(false); }
 IniFile::~IniFile() = default;
 IniFile::IniFile(IniFile&&) noexcept = default;
 IniFile& IniFile::operator=(IniFile&&) noexcept = default;
