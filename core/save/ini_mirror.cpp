@@ -141,22 +141,29 @@ bool write_mirror(const rt::IniFile& ini, const std::string& path) {
 
 std::string ini_GetPath(int slot) { return rt::files::working_directory() + "/file" + std::to_string(slot) + ".ini"; }
 
-bool ini_Save(Game& game) {
-  std::string path = ini_GetPath(Flag_GetSaveSlot(game));
-  rt::IniFile ini = open_mirror(path);
+void ini_WriteTo(const Game& game, rt::IniFile& ini) {
   for (const MirrorKey& k : kMirrorKeys) ini.set(k.section, k.key, value_to_write(game, k));
-  return write_mirror(ini, path);
 }
 
-void ini_Load(Game& game) {
-  std::string path = ini_GetPath(Flag_GetSaveSlot(game));
-  rt::IniFile ini = open_mirror(path);
-  for (const MirrorKey& k : kMirrorKeys) store_key(game, k, read_key(game, ini, k, path));
+void ini_LoadFrom(Game& game, const rt::IniFile& ini, const std::string& source) {
+  for (const MirrorKey& k : kMirrorKeys) store_key(game, k, read_key(game, ini, k, source));
   drop_stale_shop_handle(game);
   // A hand-edited file may leave gaps; the lists are always packed.
   Item_Update(game);
   Phone_Update(game);
   Box_Update(game);
+}
+
+bool ini_Save(Game& game) {
+  std::string path = ini_GetPath(Flag_GetSaveSlot(game));
+  rt::IniFile ini = open_mirror(path);
+  ini_WriteTo(game, ini);
+  return write_mirror(ini, path);
+}
+
+void ini_Load(Game& game) {
+  std::string path = ini_GetPath(Flag_GetSaveSlot(game));
+  ini_LoadFrom(game, open_mirror(path), path);
 }
 
 bool ini_RecordMedal(Game& game, int fight) {

@@ -2,6 +2,10 @@
 // Reading and writing the INI mirror of the current save slot (layout in ini_mirror_keys.h).
 #include <string>
 
+namespace rt {
+class IniFile;
+}
+
 namespace hw {
 
 class Game;
@@ -15,6 +19,9 @@ bool ini_Save(Game& game);
 // A key that is missing or holds the wrong kind of value leaves a static slot as it is, and
 // stores the fallback only when the slot is absent. A missing medal reads as not cleared.
 void ini_Load(Game& game);
+// The same over a file already in memory; `source` names it in log lines.
+void ini_WriteTo(const Game& game, rt::IniFile& ini);
+void ini_LoadFrom(Game& game, const rt::IniFile& ini, const std::string& source);
 // Records a cleared fight: sets its medal and writes that one key into the current slot's file.
 bool ini_RecordMedal(Game& game, int fight);
 
