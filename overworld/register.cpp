@@ -1,5 +1,5 @@
-#include "core/game.h"
 #include "core/register.h"
+#include "core/game.h"
 #include "overworld/items/item_classes.h"
 
 namespace hw {

@@ -80,7 +80,9 @@ bool Flag_SetRaw(Game& game, int type, std::string_view text) {
   return true;
 }
 
-std::string Flag_GetSavePath(const Game& game, int type) { return Flag_GetSavePath(game, type, Flag_GetSaveSlot(game)); }
+std::string Flag_GetSavePath(const Game& game, int type) {
+  return Flag_GetSavePath(game, type, Flag_GetSaveSlot(game));
+}
 
 std::string Flag_GetSavePath(const Game& /*game*/, int type, int slot) {
   std::string base = rt::files::working_directory() + "/flag/";
@@ -121,6 +123,8 @@ int Flag_GetSaveSlot(const Game& game) {
   return std::isfinite(slot) && std::fabs(slot) < 1e9 ? static_cast<int>(slot) : 0;
 }
 
-bool Flag_SetSaveSlot(Game& game, int slot) { return Flag_Set(game, FLAG_TYPE::TEMP, FLAG_TEMP::SAVE_SLOT, double(slot)); }
+bool Flag_SetSaveSlot(Game& game, int slot) {
+  return Flag_Set(game, FLAG_TYPE::TEMP, FLAG_TEMP::SAVE_SLOT, double(slot));
+}
 
 }  // namespace hw

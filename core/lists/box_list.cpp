@@ -27,7 +27,8 @@ rt::Value Box_Get(const Game& game, double box, double position) {
 }
 
 bool Box_Set(Game& game, double box, double position, const rt::Value& cls) {
-  if (!Box_IsBoxSlotValid(box) || !Box_IsSlotValid(position) || !(Item_IsValid(game, cls) || is_empty_marker(cls))) return false;
+  if (!Box_IsBoxSlotValid(box) || !Box_IsSlotValid(position) || !(Item_IsValid(game, cls) || is_empty_marker(cls)))
+    return false;
   box_list(box).store(game, static_cast<int>(position), cls);
   return Box_Update(game);
 }
@@ -46,7 +47,8 @@ bool Box_Add(Game& game, double box, const rt::Value& cls) {
 }
 
 bool Box_Remove(Game& game, double box, double position) {
-  if (!Box_IsBoxSlotValid(box) || !Box_IsSlotValid(position) || !Item_IsValid(game, Box_Get(game, box, position))) return false;
+  if (!Box_IsBoxSlotValid(box) || !Box_IsSlotValid(position) || !Item_IsValid(game, Box_Get(game, box, position)))
+    return false;
   return Box_Set(game, box, position, -1.0);
 }
 

@@ -11,7 +11,9 @@ bool SlotList::is_position(double position) const {
   return position >= 0 && position < size && position == std::floor(position);
 }
 
-bool SlotList::holds_kind(const Game& game, const rt::Value& value) const { return is_class_of_kind(game, value, kind); }
+bool SlotList::holds_kind(const Game& game, const rt::Value& value) const {
+  return is_class_of_kind(game, value, kind);
+}
 
 rt::Value SlotList::get(const Game& game, double position) const {
   if (!is_position(position)) return -1.0;

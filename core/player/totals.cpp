@@ -25,9 +25,17 @@ double total(Game& game, int base_slot, int item_slot, std::string_view temp_fie
 
 bool Player_IsInBattle(Game& game) { return battle_controller(game) != nullptr; }
 
-double Player_GetAtkTotal(Game& game) { return total(game, FLAG_STATIC::ATK, FLAG_STATIC::ATK_ITEM, "_player_temp_atk"); }
-double Player_GetDefTotal(Game& game) { return total(game, FLAG_STATIC::DEF, FLAG_STATIC::DEF_ITEM, "_player_temp_def"); }
-double Player_GetSpdTotal(Game& game) { return total(game, FLAG_STATIC::SPD, FLAG_STATIC::SPD_ITEM, "_player_temp_spd"); }
-double Player_GetInvTotal(Game& game) { return total(game, FLAG_STATIC::INV, FLAG_STATIC::INV_ITEM, "_player_temp_inv"); }
+double Player_GetAtkTotal(Game& game) {
+  return total(game, FLAG_STATIC::ATK, FLAG_STATIC::ATK_ITEM, "_player_temp_atk");
+}
+double Player_GetDefTotal(Game& game) {
+  return total(game, FLAG_STATIC::DEF, FLAG_STATIC::DEF_ITEM, "_player_temp_def");
+}
+double Player_GetSpdTotal(Game& game) {
+  return total(game, FLAG_STATIC::SPD, FLAG_STATIC::SPD_ITEM, "_player_temp_spd");
+}
+double Player_GetInvTotal(Game& game) {
+  return total(game, FLAG_STATIC::INV, FLAG_STATIC::INV_ITEM, "_player_temp_inv");
+}
 
 }  // namespace hw

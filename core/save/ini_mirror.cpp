@@ -72,7 +72,8 @@ rt::Value read_class_key(const Game& game, const rt::Value& v, const MirrorKey& 
 }
 
 // The value a key stands for, or nothing when the key is missing or its value does not fit.
-std::optional<rt::Value> read_key(const Game& game, const rt::IniFile& ini, const MirrorKey& k, const std::string& path) {
+std::optional<rt::Value> read_key(const Game& game, const rt::IniFile& ini, const MirrorKey& k,
+                                  const std::string& path) {
   std::optional<rt::Value> v = ini.get(k.section, k.key);
   if (!v) return std::nullopt;
   switch (k.kind) {

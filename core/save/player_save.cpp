@@ -33,14 +33,16 @@ bool Player_Save(Game& game, int slot) {
   Flag_SetSaveSlot(game, slot);
   bool ok = Flag_Save(game, FLAG_TYPE::STATIC);
   ok = ini_Save(game) && ok;
-  for (auto [info, from] : kInfoFromStatic) Flag_Set(game, FLAG_TYPE::INFO, info, Flag_Get(game, FLAG_TYPE::STATIC, from));
+  for (auto [info, from] : kInfoFromStatic)
+    Flag_Set(game, FLAG_TYPE::INFO, info, Flag_Get(game, FLAG_TYPE::STATIC, from));
   ok = Flag_Save(game, FLAG_TYPE::INFO) && ok;
   return ok;
 }
 
 bool Player_Load(Game& game, int slot) {
   Flag_SetSaveSlot(game, slot);
-  if (!rt::files::file_exists(ini_GetPath(slot)) && !rt::files::file_exists(Flag_GetSavePath(game, FLAG_TYPE::STATIC))) {
+  if (!rt::files::file_exists(ini_GetPath(slot)) &&
+      !rt::files::file_exists(Flag_GetSavePath(game, FLAG_TYPE::STATIC))) {
     rt::files::log_problem("save slot " + std::to_string(slot) + " has no files to load");
     return false;
   }

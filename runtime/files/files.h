@@ -10,11 +10,11 @@ namespace rt::files {
 
 std::string working_directory();
 
-bool file_exists(const std::string& path);       // a regular file (or a link to one)
+bool file_exists(const std::string& path);  // a regular file (or a link to one)
 bool directory_exists(const std::string& path);
 bool directory_create(const std::string& path);  // with every missing parent; true when it exists afterwards
 bool directory_delete(const std::string& path);  // with its contents; true when it is gone afterwards
-bool file_delete(const std::string& path);       // true when no file is left at the path
+bool file_delete(const std::string& path);  // true when no file is left at the path
 bool file_copy(const std::string& from, const std::string& to);
 
 // The whole file, or nothing when it cannot be read.

@@ -131,8 +131,8 @@ std::string IniFile::get_string(std::string_view section, std::string_view key, 
 }
 
 void IniFile::set(std::string_view section, std::string_view key, const Value& value) {
-  impl_->ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), ini_encode_value(value).c_str(),
-                      nullptr, true);
+  impl_->ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), ini_encode_value(value).c_str(), nullptr,
+                      true);
 }
 
 }  // namespace rt

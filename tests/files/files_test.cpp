@@ -101,8 +101,14 @@ TEST(IniFile, HandEditedValuesReadByTheirText) {
     const char* text;
     rt::Value value;
   } cases[] = {
-      {"12", 12.0}, {"-3.5", -3.5}, {"+4", 4.0}, {"1e3", 1000.0}, {"\"12\"", std::string("12")},
-      {"abc", std::string("abc")}, {"12abc", std::string("12abc")}, {"\"", std::string("\"")},
+      {"12", 12.0},
+      {"-3.5", -3.5},
+      {"+4", 4.0},
+      {"1e3", 1000.0},
+      {"\"12\"", std::string("12")},
+      {"abc", std::string("abc")},
+      {"12abc", std::string("12abc")},
+      {"\"", std::string("\"")},
   };
   for (const auto& c : cases) EXPECT_EQ(rt::ini_decode_value(c.text), c.value) << c.text;
   EXPECT_TRUE(std::isnan(rt::as_number(rt::ini_decode_value(rt::ini_encode_value(NAN)))));

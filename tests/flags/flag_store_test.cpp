@@ -97,7 +97,8 @@ TEST(FlagFile, DamagedLinesAreReadDefensively) {
   EXPECT_FALSE(flag_table_from_line("[1,2]"));
   EXPECT_FALSE(flag_table_from_line(""));
   int skipped = 0;
-  auto t = flag_table_from_line(R"({"1":5,"x":1,"2":true,"3":null,"4":[1],"5":{"number":"big"},"6":"ok","7.5":1})", &skipped);
+  auto t = flag_table_from_line(R"({"1":5,"x":1,"2":true,"3":null,"4":[1],"5":{"number":"big"},"6":"ok","7.5":1})",
+                                &skipped);
   ASSERT_TRUE(t);
   EXPECT_EQ(skipped, 6);
   EXPECT_EQ(*t, (FlagTable{{1, 5.0}, {6, std::string("ok")}}));

@@ -48,10 +48,30 @@ TEST_F(SaveSlot, FreshMirrorHasItsSectionsAndKeysInOrder) {
   Player_SetName(game, "123");
   ASSERT_TRUE(Player_Save(game, 1));
   std::string text = ini_text(1);
-  const char* in_order[] = {"[static]", "room=\"room_lobby\"", "name=\"123\"", "exp=0", "lv=1", "hp_max=20", "hp=20",
-                            "atk=10", "def=10", "spd=2", "inv=0", "battle_menu_fight_obj=\"\"", "gold=0",
-                            "shop_host=-4", "[item]", "0=\"item_quen\"", "7=\"item_cake\"", "weapon=\"item_knife\"",
-                            "armor=\"item_locket\"", "[phone]", "[box]", "0=\"item_tollan\"", "19=\"\"", "[passed]",
+  const char* in_order[] = {"[static]",
+                            "room=\"room_lobby\"",
+                            "name=\"123\"",
+                            "exp=0",
+                            "lv=1",
+                            "hp_max=20",
+                            "hp=20",
+                            "atk=10",
+                            "def=10",
+                            "spd=2",
+                            "inv=0",
+                            "battle_menu_fight_obj=\"\"",
+                            "gold=0",
+                            "shop_host=-4",
+                            "[item]",
+                            "0=\"item_quen\"",
+                            "7=\"item_cake\"",
+                            "weapon=\"item_knife\"",
+                            "armor=\"item_locket\"",
+                            "[phone]",
+                            "[box]",
+                            "0=\"item_tollan\"",
+                            "19=\"\"",
+                            "[passed]",
                             "6=0"};
   std::size_t at = 0;
   for (const char* piece : in_order) {
