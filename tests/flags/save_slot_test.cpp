@@ -227,3 +227,29 @@ TEST_F(SaveSlot, CopyMoveAndDeleteFollowTheSlotRules) {
   Save_DeleteSlot(game, 2);
   EXPECT_TRUE(Save_SlotIsFree(game, 2));
 }
+
+TEST_F(SaveSlot, ShopTalkStateTravelsWithTheSlotAndHandlesDoNot) {
+  Flag_Set(game, FLAG_TYPE::STATIC, FLAG_STATIC::SHOP_HOST, std::string(R"({"shop_host_test":2})"));
+  ASSERT_TRUE(Player_Save(game, 3));
+  Flag_Set(game, FLAG_TYPE::STATIC, FLAG_STATIC::SHOP_HOST, 17.0);  // a handle of this run
+  ASSERT_TRUE(Player_Load(game, 3));
+  EXPECT_EQ(static_flag(FLAG_STATIC::SHOP_HOST), rt::Value(std::string(R"({"shop_host_test":2})")));
+
+  Flag_Set(game, FLAG_TYPE::STATIC, FLAG_STATIC::SHOP_HOST, 17.0);
+  ASSERT_TRUE(Player_Save(game, 4));
+  ASSERT_TRUE(Player_Load(game, 4));
+  EXPECT_EQ(static_flag(FLAG_STATIC::SHOP_HOST), rt::Value(-4.0));
+}
+
+TEST_F(SaveSlot, StaticFileWithWrongTypesKeepsWhatItCanRead) {
+  ASSERT_TRUE(Player_Save(game, 5));
+  ASSERT_TRUE(files::file_delete(ini_GetPath(5)));
+  ASSERT_TRUE(files::write_line("flag/5/static", R"({"3":true,"4":"strong","37":[1],"59":-2,"oops":1})"));
+  Player_SetHp(game, 11);
+  ASSERT_TRUE(Player_Load(game, 5));
+  EXPECT_EQ(Player_GetHp(game), 20);                         // dropped from the file, so the mirror's default
+  EXPECT_EQ(static_flag(FLAG_STATIC::ATK), rt::Value(std::string("strong")));  // a string stays a string
+  EXPECT_EQ(Player_GetAtk(game), 0);
+  EXPECT_EQ(Player_GetKR(game), -2);
+  EXPECT_EQ(Item_Get(game, 0), rt::Value(-1.0));
+}
