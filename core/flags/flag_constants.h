@@ -9,7 +9,6 @@ inline constexpr int TEMP = 2;      // handed between rooms during one run; neve
 inline constexpr int INFO = 3;      // the save slot's summary
 inline constexpr int SETTINGS = 4;
 inline constexpr int DEMO = 5;      // the last demo recording; in memory only
-inline constexpr int COUNT = 6;
 }  // namespace FLAG_TYPE
 
 namespace FLAG_STATIC {
