@@ -9,3 +9,8 @@ if(HARROWICK_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(HARROWICK_SANITIZE=1)
 endif()
+if(HARROWICK_FUZZ)
+  # The libraries are instrumented too, so the fuzzers are guided by coverage of the code they feed.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/anim/anim_table.h"
+#include "core/flags/flag_store.h"
 #include "core/global.h"
 #include "core/input/logical_inputs.h"
 #include "core/music/bgm.h"
@@ -20,6 +21,7 @@ class Game : public rt::Runtime {
   LogicalInputs logical_inputs;
   TyperServices typer;  // the seams text typers reach the rest of the game through
   BgmSlots bgm;  // the music slots
+  FlagStore flags;
 };
 
 // The game an instance belongs to.

@@ -1,8 +1,9 @@
-#include "core/game.h"
 #include "core/register.h"
+#include "core/game.h"
+#include "overworld/items/item_classes.h"
 
 namespace hw {
 
-void register_overworld(Game& /*game*/) {}
+void register_overworld(Game& game) { register_items(game); }
 
 }  // namespace hw

@@ -1,0 +1,19 @@
+#pragma once
+// Save slots as sets of files, for the title menu, the game-over screen and the save options.
+namespace hw {
+
+class Game;
+
+// Both `file<slot>.ini` and the folder `flag/<slot>` exist.
+bool Save_SlotExists(const Game& game, int slot);
+// Neither exists: a target that needs no confirmation.
+bool Save_SlotIsFree(const Game& game, int slot);
+// Recreates the target's flag folder and copies the INI file and the info and static files
+// (not the dynamic file). False when the source is incomplete or a copy failed.
+bool Save_CopySlot(const Game& game, int from, int to);
+// Copies, then deletes the source and makes the target current.
+bool Save_MoveSlot(Game& game, int from, int to);
+// Deletes the slot's INI file and its flag folder with its contents.
+void Save_DeleteSlot(const Game& game, int slot);
+
+}  // namespace hw

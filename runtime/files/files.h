@@ -1,0 +1,35 @@
+#pragma once
+// Files and folders under the working directory. Every write goes to a temporary file beside
+// the target and is renamed into place, so a crash mid-write never leaves a half-written file;
+// every write reports whether it reached the disk.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt::files {
+
+std::string working_directory();
+
+bool file_exists(const std::string& path);  // a regular file (or a link to one)
+bool directory_exists(const std::string& path);
+bool directory_create(const std::string& path);  // with every missing parent; true when it exists afterwards
+bool directory_delete(const std::string& path);  // with its contents; true when it is gone afterwards
+bool file_delete(const std::string& path);  // true when no file is left at the path
+bool file_copy(const std::string& from, const std::string& to);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> read_file(const std::string& path);
+// The file's first line without its line break, or nothing when it cannot be read.
+std::optional<std::string> read_first_line(const std::string& path);
+
+// Replaces the file's contents through a temporary file; false when anything failed, and then
+// the old file is untouched. Missing parent folders are not created.
+bool write_file(const std::string& path, std::string_view data);
+// Writes `line` and one line break.
+bool write_line(const std::string& path, std::string_view line);
+
+// Damaged or unreadable outside data is reported here: one line on the log.
+void log_problem(std::string_view message);
+int logged_problem_count();  // how many problems were reported since start, for tests
+
+}  // namespace rt::files
