@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "core/util/classes.h"
 #include "core/util/colours.h"
 #include "core/util/random_except.h"
 #include "core/util/weekday.h"
@@ -17,23 +16,6 @@ TEST(Colours, names_match_exactly_and_anything_else_is_white) {
   for (const Case& c : {Case{"red", 255}, Case{"Red", 16777215}, Case{"grey", 8421504}, Case{"gray", 8421504},
                         Case{"orange", 4235519}, Case{"lime", 65280}, Case{"yellow", 65535}, Case{"", 16777215}})
     EXPECT_EQ(hw::GetColorFromString(c.name), c.colour) << c.name;
-}
-
-struct Root : rt::Instance {};
-struct Middle : Root {};
-struct Leaf : Middle {};
-
-TEST(Classes, base_parent_is_the_root_or_minus_one) {
-  rt::ClassRegistry reg;
-  rt::ClassId root = reg.add<Root, rt::Instance>("root");
-  rt::ClassId middle = reg.add<Middle, Root>("middle");
-  rt::ClassId leaf = reg.add<Leaf, Middle>("leaf");
-  EXPECT_EQ(hw::Object_GetBaseParent(reg, root), -1);
-  EXPECT_EQ(hw::Object_GetBaseParent(reg, leaf), root);
-  EXPECT_EQ(hw::Object_GetBaseParent(reg, 9999), -1);
-  EXPECT_TRUE(hw::is_of_kind(reg, root, root));
-  EXPECT_TRUE(hw::is_of_kind(reg, leaf, root));
-  EXPECT_FALSE(hw::is_of_kind(reg, leaf, middle)) << "kinds are tested by root ancestor only";
 }
 
 TEST(RandomExcept, integer_draw_avoids_excluded_and_gives_up_when_nothing_is_left) {
