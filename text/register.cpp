@@ -2,12 +2,14 @@
 #include "core/register.h"
 #include "text/text_single.h"
 #include "text/text_typer.h"
+#include "text/typer_wiring.h"
 
 namespace hw {
 
 void register_text(Game& game) {
   game.classes().add<text_typer, rt::Instance>("text_typer");
   game.classes().add<text_single, rt::Instance>("text_single");
+  wire_typer_services(game);
 }
 
 void register_typer_command(Game& game, std::string name, CommandHandler handler) {

@@ -7,7 +7,7 @@
 #include "core/game.h"
 #include "core/player/player_stats.h"
 #include "core/player/totals.h"
-#include "core/sound_seam.h"
+#include "core/music/sound_effects.h"
 
 namespace hw {
 

@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "core/lists/item_list.h"
-#include "core/sound_seam.h"
+#include "core/music/sound_effects.h"
 
 namespace hw {
 

@@ -1,6 +1,5 @@
 #pragma once
-// Where the core's modules start and stop sound effects by asset name. It does nothing until
-// the audio module is wired in here.
+// Sound effects by asset name: played once at effect priority, without a loop.
 #include <string_view>
 
 namespace hw {
