@@ -18,7 +18,7 @@ inline constexpr std::array<std::string_view, 20> kMusicFiles = {
     "bgm_kv_p2_intro.ogg", "bgm_kv_p2_main.ogg",  "bgm_brom_core.ogg",   "bgm_draxel.ogg",
 };
 
-inline constexpr std::array<std::string_view, 35> kSoundNames = {
+inline constexpr std::array<std::string_view, 54> kSoundNames = {
     "snd_bone_out",        "snd_break_0",      "snd_break_1",       "snd_buy_item",
     "snd_cut",             "snd_damage",       "snd_ding",          "snd_encounter_soul_move",
     "snd_exclamation",     "snd_flee",         "snd_hurt",          "snd_impact",
@@ -28,6 +28,25 @@ inline constexpr std::array<std::string_view, 35> kSoundNames = {
     "snd_phone_call",      "snd_save",         "snd_science_zq_shoot", "snd_shock",
     "snd_shoot",           "snd_slice",        "snd_vaporize",      "snd_water",
     "snd_zq_charge",       "snd_zq_release",   "snd_zq_release2",
+    "snd_voice_default",
+    "snd_voice_typer",
+    "snd_voice_brom",
+    "snd_voice_drummel",
+    "snd_voice_hessa",
+    "snd_voice_korvath",
+    "snd_voice_marlo",
+    "snd_voice_quorra",
+    "snd_voice_teomar",
+    "snd_voice_teomar_pellwyn",
+    "snd_voice_thistra",
+    "snd_voice_velk",
+    "snd_voice_wendal_0",
+    "snd_voice_wendal_1",
+    "snd_voice_wendal_2",
+    "snd_voice_wendal_3",
+    "snd_voice_wendal_4",
+    "snd_voice_wendal_5",
+    "snd_voice_wendal_6",
 };
 
 }  // namespace hw

@@ -22,6 +22,12 @@ void arpeggio(Buffer& b, Wave w, std::initializer_list<double> notes, double ste
   }
 }
 
+// A typing blip: one short voiced note, its pitch and timbre telling the speakers apart.
+template <Wave W, int Hz>
+void voice_blip(Buffer& b, Noise&) {
+  tone(b, W, Hz, Hz * 0.96, 0, 0.045, 0.22, kBlip);
+}
+
 constexpr EffectRecipe kEffects[] = {
     {"snd_bone_out", 0.15, [](Buffer& b, Noise& n) {
        tone(b, Wave::Square, 300, 900, 0, 0.08, 0.3, kBlip);
@@ -161,6 +167,25 @@ constexpr EffectRecipe kEffects[] = {
        tone(b, Wave::Sine, 90, 30, 0, 1.0, 0.8, kThud);
        tone(b, Wave::Saw, 400, 80, 0, 0.5, 0.2, kThud);
      }},
+    {"snd_voice_default", 0.08, voice_blip<Wave::Square, 440>},
+    {"snd_voice_typer", 0.08, voice_blip<Wave::Pulse25, 880>},
+    {"snd_voice_brom", 0.08, voice_blip<Wave::Square, 180>},
+    {"snd_voice_drummel", 0.08, voice_blip<Wave::Triangle, 260>},
+    {"snd_voice_hessa", 0.08, voice_blip<Wave::Sine, 620>},
+    {"snd_voice_korvath", 0.08, voice_blip<Wave::Saw, 150>},
+    {"snd_voice_marlo", 0.08, voice_blip<Wave::Pulse25, 520>},
+    {"snd_voice_quorra", 0.08, voice_blip<Wave::Triangle, 700>},
+    {"snd_voice_teomar", 0.08, voice_blip<Wave::Square, 300>},
+    {"snd_voice_teomar_pellwyn", 0.08, voice_blip<Wave::Pulse25, 340>},
+    {"snd_voice_thistra", 0.08, voice_blip<Wave::Sine, 760>},
+    {"snd_voice_velk", 0.08, voice_blip<Wave::Saw, 230>},
+    {"snd_voice_wendal_0", 0.08, voice_blip<Wave::Triangle, 392>},
+    {"snd_voice_wendal_1", 0.08, voice_blip<Wave::Triangle, 440>},
+    {"snd_voice_wendal_2", 0.08, voice_blip<Wave::Triangle, 494>},
+    {"snd_voice_wendal_3", 0.08, voice_blip<Wave::Triangle, 523>},
+    {"snd_voice_wendal_4", 0.08, voice_blip<Wave::Triangle, 587>},
+    {"snd_voice_wendal_5", 0.08, voice_blip<Wave::Triangle, 659>},
+    {"snd_voice_wendal_6", 0.08, voice_blip<Wave::Triangle, 698>},
 };
 
 }  // namespace
