@@ -105,6 +105,14 @@ class Runtime {
       if (inst->exists() && classes_.is_a(inst->class_id(), cls)) fn(*inst);
     }
   }
+  // The first live instance of a class and its descendants (of any class for kAll), in creation
+  // order, that `accept` takes; null when none does.
+  template <class F>
+  Instance* find_first(ClassId cls, F&& accept) const {
+    for (const auto& inst : instances_)
+      if (inst->exists() && (cls == kAll || classes_.is_a(inst->class_id(), cls)) && accept(*inst)) return inst.get();
+    return nullptr;
+  }
   template <class T>
   int count() const { return count(classes_.id_of<T>()); }
   template <class T>
