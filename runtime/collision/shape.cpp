@@ -42,25 +42,28 @@ bool inside_hole(const Shape& shape, const Ellipse& hole) {
                     shape);
 }
 
-// The pixels of the mask under `other`: points and segments meet the pixel squares exactly; every
-// other shape is sampled at the pixel centres, in the mask's own frame.
+// Points and segments meet the mask's pixel squares exactly, in the mask's own frame. Any other
+// shape is sampled at the centres of the room pixels where both bounds meet.
 bool mask_overlaps(const PixelMask& mask, const Shape& other) {
   const Polygon* thin = std::get_if<Polygon>(&other);
   if (thin && thin->n == 1) return contains(mask, thin->v[0]);
-  Box world = bounds_of(other);
-  Box window = geom::bounds_of(
-      geom::transformed(geom::make_box(world.left, world.top, world.right, world.bottom), mask.to_local));
-  int c0 = pixel_index(window.left, mask.left, mask.right), c1 = pixel_index(window.right, mask.left, mask.right);
-  int r0 = pixel_index(window.top, mask.top, mask.bottom), r1 = pixel_index(window.bottom, mask.top, mask.bottom);
-  Polygon local_segment = thin ? geom::transformed(*thin, mask.to_local) : Polygon{};
-  for (int r = r0; r <= r1; ++r) {
-    for (int c = c0; c <= c1; ++c) {
-      if (!mask.solid_at(c, r)) continue;
-      bool hit = thin ? geom::overlaps(geom::make_box(c, r, c + 1.0, r + 1.0), local_segment)
-                      : contains(other, mask.to_world.apply({c + 0.5, r + 0.5}));
-      if (hit) return true;
-    }
+  if (thin && thin->n == 2) {
+    Polygon local = geom::transformed(*thin, mask.to_local);
+    Box window = geom::bounds_of(local);
+    int c0 = pixel_index(window.left, mask.left, mask.right), c1 = pixel_index(window.right, mask.left, mask.right);
+    int r0 = pixel_index(window.top, mask.top, mask.bottom), r1 = pixel_index(window.bottom, mask.top, mask.bottom);
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c)
+        if (mask.solid_at(c, r) && geom::overlaps(geom::make_box(c, r, c + 1.0, r + 1.0), local)) return true;
+    return false;
   }
+  Box mine = bounds_of(Shape{mask}), theirs = bounds_of(other);
+  // Both bounds are finite here: the mask's come from its sprite and a finite placement.
+  double left = std::max(mine.left, theirs.left), right = std::min(mine.right, theirs.right);
+  double top = std::max(mine.top, theirs.top), bottom = std::min(mine.bottom, theirs.bottom);
+  for (double y = std::floor(top) + 0.5; y < bottom; y += 1)
+    for (double x = std::floor(left) + 0.5; x < right; x += 1)
+      if (x >= left && y >= top && contains(mask, {x, y}) && contains(other, {x, y})) return true;
   return false;
 }
 
