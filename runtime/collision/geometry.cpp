@@ -83,7 +83,7 @@ void project(const Polygon& poly, Vec2 axis, double& lo, double& hi) {
 
 // True when some edge normal of `poly` separates it from `other`; counts the axes tried.
 bool has_separating_axis(const Polygon& poly, const Polygon& other, int& axes) {
-  int edges = poly.n == 2 ? 1 : (poly.n >= 3 ? poly.n : 0);
+  int edges = std::min(poly.n - 1, 2);
   for (int i = 0; i < edges; ++i) {
     Vec2 a = poly.v[static_cast<std::size_t>(i)], b = poly.v[static_cast<std::size_t>((i + 1) % poly.n)];
     Vec2 normal{a.y - b.y, b.x - a.x};

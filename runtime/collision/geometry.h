@@ -29,7 +29,8 @@ struct Affine {
 // y-down screen, then translate to the position.
 Affine sprite_to_world(Vec2 position, Vec2 origin, Vec2 scale, double angle_deg);
 
-// Convex polygon of 1 (a point), 2 (a segment) or up to 4 vertices, in either winding.
+// A point (1 vertex), a segment (2) or a parallelogram (4: a box under an affine map), in either
+// winding. Only the first two edges of a parallelogram are needed as separating axes.
 struct Polygon {
   std::array<Vec2, 4> v{};
   int n = 0;
