@@ -74,8 +74,10 @@ bool is_outside_room(const Instance& inst) {
   const RoomDef* room = inst.runtime().room_def(inst.runtime().room());
   if (!room) return false;
   double w = room->width, h = room->height;
-  if (!shape_of(inst)) return !(inst.x >= 0 && inst.x < w && inst.y >= 0 && inst.y < h);
-  geom::Box box = bbox_of(inst);
+  std::optional<Shape> mine = shape_of(inst);
+  if (!mine) return !(inst.x >= 0 && inst.x < w && inst.y >= 0 && inst.y < h);
+  // A shape that only touches the room's edge from outside covers none of its pixels.
+  geom::Box box = collision::bounds_of(*mine);
   return !(box.right > 0 && box.left < w && box.bottom > 0 && box.top < h);
 }
 
