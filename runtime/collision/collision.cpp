@@ -1,6 +1,7 @@
 #include "runtime/collision/collision.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/runtime.h"
 
@@ -51,7 +52,8 @@ Instance* collision_line(Runtime& runtime, double x1, double y1, double x2, doub
 
 Instance* collision_circle(Runtime& runtime, double x, double y, double radius, int target, bool precise,
                            const Instance* not_me) {
-  if (!(radius > 0)) return collision_point(runtime, x, y, target, precise, not_me);
+  if (std::isnan(radius)) return nullptr;
+  if (radius <= 0) return collision_point(runtime, x, y, target, precise, not_me);
   return collision_shape(runtime, geom::make_circle({x, y}, radius), target, precise, not_me);
 }
 

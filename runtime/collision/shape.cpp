@@ -26,12 +26,18 @@ int pixel_index(double v, int lo, int hi) {
   return static_cast<int>(f);
 }
 
+// Shapes from non-finite numbers meet nothing (a NaN would pass every separating-axis test).
+bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool finite(const Box& b) { return finite(Vec2{b.left, b.top}) && finite(Vec2{b.right, b.bottom}); }
+
 Polygon local_extent(const PixelMask& m) { return geom::make_box(m.left, m.top, m.right + 1.0, m.bottom + 1.0); }
 
 template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // Whether `shape` lies wholly inside a ring's hole (then it misses the ring).
 bool inside_hole(const Shape& shape, const Ellipse& hole) {
@@ -78,6 +84,7 @@ Box bounds_of(const Shape& shape) {
 }
 
 bool contains(const Shape& shape, Vec2 p) {
+  if (!finite(p)) return false;
   return std::visit(Overloaded{[&](const Polygon& poly) { return geom::contains(poly, p); },
                                [&](const Ellipse& e) { return geom::contains(e, p); },
                                [&](const Ring& r) { return geom::contains(r.outer, p) && !geom::contains(r.hole, p); },
@@ -91,7 +98,8 @@ bool contains(const Shape& shape, Vec2 p) {
 }
 
 bool overlaps(const Shape& a, const Shape& b) {
-  if (!geom::boxes_meet(bounds_of(a), bounds_of(b))) return false;
+  Box box_a = bounds_of(a), box_b = bounds_of(b);
+  if (!finite(box_a) || !finite(box_b) || !geom::boxes_meet(box_a, box_b)) return false;
   if (const auto* m = std::get_if<PixelMask>(&a)) return mask_overlaps(*m, b);
   if (const auto* m = std::get_if<PixelMask>(&b)) return mask_overlaps(*m, a);
   if (const auto* r = std::get_if<Ring>(&a)) return overlaps(Shape{r->outer}, b) && !inside_hole(b, r->hole);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -259,6 +261,15 @@ TEST_F(Collision, degenerate_placements_have_no_shape) {
   EXPECT_EQ(rt::collision_rectangle(runtime, 0, 0, 640, 480, wall), nullptr);
   w->image_angle = 0;
   EXPECT_EQ(rt::collision_line(runtime, -1e300, 105, 1e300, 105, wall), w);
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(rt::collision_point(runtime, nan, 105, wall), nullptr);
+  EXPECT_EQ(rt::collision_rectangle(runtime, nan, nan, nan, nan, wall), nullptr);
+  EXPECT_EQ(rt::collision_line(runtime, -inf, 105, inf, 105, wall), nullptr);
+  EXPECT_EQ(rt::collision_circle(runtime, 110, 105, nan, wall), nullptr);
+  w->sprite_index = ell;
+  w->image_xscale = w->image_yscale = 10;
+  EXPECT_EQ(rt::collision_line(runtime, 100.5, -1e300, 100.5, 1e300, wall), w);  // precise, through its column
+  EXPECT_EQ(rt::collision_rectangle(runtime, nan, 0, 640, 480, wall), nullptr);
 }
 
 }  // namespace
