@@ -165,7 +165,8 @@ TEST_F(Collision, an_instance_mask_placed_elsewhere_meets_turned_and_precise_mas
     double shot_angle, shot_x, shot_y;
     bool meets;
   };
-  // The target stands at (100, 100), scale 10 for the L; the shot is a 20x4 bar turned about its centre.
+  // The target stands at (100, 100), scaled 10 for the L and 2 for the ring (hole radius 20, outer 40);
+  // the shot is a 20x4 bar turned about its centre.
   const std::vector<Case> cases = {
       {"bar turned 45 beside a box corner", &Collision::box, 0, 45, 93, 93, false},
       {"bar turned -45 into the box corner", &Collision::box, 0, -45, 93, 93, true},
@@ -173,9 +174,13 @@ TEST_F(Collision, an_instance_mask_placed_elsewhere_meets_turned_and_precise_mas
       {"upright bar down onto the L's row", &Collision::ell, 0, 90, 120, 125, true},
       {"bar beside the L turned 90", &Collision::ell, 90, 0, 120, 105, false},
       {"bar onto the L turned 90", &Collision::ell, 90, 0, 120, 98, true},
+      {"bar turned 45 in the doubled ring's hole", &Collision::ring, 0, 45, 100, 100, false},
+      {"bar reaching the band from the hole", &Collision::ring, 0, 0, 111, 100, true},
+      {"upright bar across the ring's band", &Collision::ring, 0, 90, 130, 100, true},
+      {"upright bar beside the ring", &Collision::ring, 0, 90, 143, 100, false},
   };
   for (const Case& c : cases) {
-    double scale = c.target_sprite == &Collision::ell ? 10 : 1;
+    double scale = c.target_sprite == &Collision::ell ? 10 : c.target_sprite == &Collision::ring ? 2 : 1;
     rt::Instance* w = make(wall, 100, 100, this->*c.target_sprite, scale, scale, c.target_angle);
     rt::Instance* s = make(shot, 0, 0, bar, 1, 1, c.shot_angle);
     EXPECT_EQ(rt::instance_place(*s, c.shot_x, c.shot_y, wall) == w, c.meets) << c.name;
