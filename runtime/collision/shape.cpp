@@ -67,9 +67,15 @@ bool mask_overlaps(const PixelMask& mask, const Shape& other) {
   // Both bounds are finite here: the mask's come from its sprite and a finite placement.
   double left = std::max(mine.left, theirs.left), right = std::min(mine.right, theirs.right);
   double top = std::max(mine.top, theirs.top), bottom = std::min(mine.bottom, theirs.bottom);
-  for (double y = std::floor(top) + 0.5; y < bottom; y += 1)
-    for (double x = std::floor(left) + 0.5; x < right; x += 1)
-      if (x >= left && y >= top && contains(mask, {x, y}) && contains(other, {x, y})) return true;
+  // Counted loops: far from the origin adding 1 to a coordinate may not change it.
+  double x0 = std::floor(left) + 0.5, y0 = std::floor(top) + 0.5;
+  double columns = std::ceil(right - x0), rows = std::ceil(bottom - y0);
+  for (double j = 0; j < rows; ++j) {
+    for (double i = 0; i < columns; ++i) {
+      Vec2 p{x0 + i, y0 + j};
+      if (p.x >= left && p.y >= top && contains(mask, p) && contains(other, p)) return true;
+    }
+  }
   return false;
 }
 

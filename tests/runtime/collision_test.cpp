@@ -275,6 +275,10 @@ TEST_F(Collision, degenerate_placements_have_no_shape) {
   w->image_xscale = w->image_yscale = 10;
   EXPECT_EQ(rt::collision_line(runtime, 100.5, -1e300, 100.5, 1e300, wall), w);  // precise, through its column
   EXPECT_EQ(rt::collision_rectangle(runtime, nan, 0, 640, 480, wall), nullptr);
+  // Far out, adding one pixel to a coordinate changes nothing: sampling the mask must still end.
+  w->x = w->y = 1e17;
+  rt::collision_circle(runtime, 1e17 + 64, 1e17 + 64, 30, wall);
+  EXPECT_EQ(rt::collision_circle(runtime, 1e17 - 300, 1e17, 30, wall), nullptr);
 }
 
 }  // namespace
