@@ -52,6 +52,16 @@ class Instance : public FieldHost {
 
   // Position and drawing.
   double x = 0, y = 0, xprevious = 0, yprevious = 0, xstart = 0, ystart = 0;
+
+ private:
+  // Read by every pass of the frame and by the draw sort: kept beside depth and visible.
+  Runtime* runtime_ = nullptr;
+  InstanceId id_ = kNoone;
+  ClassId class_id_ = kNoone;
+  std::uint64_t order_ = 0;
+  bool alive_ = true;
+
+ public:
   double depth = 0;
   bool visible = true;
   bool persistent = false;
@@ -86,11 +96,6 @@ class Instance : public FieldHost {
   void sync_from_polar();
   void sync_from_cartesian();
 
-  Runtime* runtime_ = nullptr;
-  InstanceId id_ = kNoone;
-  ClassId class_id_ = kNoone;
-  std::uint64_t order_ = 0;
-  bool alive_ = true;
   double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
 };
 

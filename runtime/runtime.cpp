@@ -84,6 +84,7 @@ Instance* Runtime::spawn(ClassId cls, double x, double y, const double* depth) {
   if (depth) inst->depth = *depth;
   by_id_[inst->id_] = inst;
   instances_.push_back(std::move(made));
+  if (!draw_sorted_stale_) draw_sorted_.push_back(inst);
   inst->on_create();
   return inst;
 }
@@ -165,6 +166,9 @@ void Runtime::run_pass(Event event) {
 
 void Runtime::run_timers() {
   run_pass([](Instance& inst) {
+    bool armed = false;
+    for (int t : inst.timer) armed |= t > 0;
+    if (!armed) return;
     for (int t = 0; t < kTimerCount && inst.exists(); ++t) {
       int& timer = inst.timer[static_cast<std::size_t>(t)];
       if (timer <= 0) continue;
@@ -176,22 +180,37 @@ void Runtime::run_timers() {
   });
 }
 
-std::vector<Instance*> Runtime::by_depth() const {
-  std::vector<Instance*> order;
-  order.reserve(instances_.size());
-  for (const auto& inst : instances_)
-    if (inst->exists() && inst->visible) order.push_back(inst.get());
-  // instances_ is in creation order, so a stable sort keeps creation order among equal depths
-  std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
-  return order;
+void Runtime::forget_draw_order() {
+  draw_sorted_.clear();
+  draw_sorted_stale_ = true;
+}
+
+void Runtime::sort_draw_order() {
+  if (draw_sorted_stale_) {
+    draw_sorted_.clear();
+    for (const auto& inst : instances_)
+      if (inst->exists()) draw_sorted_.push_back(inst.get());
+    draw_sorted_stale_ = false;
+  }
+  auto before = [](const Instance* a, const Instance* b) {
+    return a->depth != b->depth ? a->depth > b->depth : a->order_ < b->order_;
+  };
+  // Usually only the instances made since the last frame, appended at the end, are out of place.
+  auto sorted_end = std::is_sorted_until(draw_sorted_.begin(), draw_sorted_.end(), before);
+  if (sorted_end == draw_sorted_.end()) return;
+  std::sort(sorted_end, draw_sorted_.end(), before);
+  std::inplace_merge(draw_sorted_.begin(), sorted_end, draw_sorted_.end(), before);
 }
 
 void Runtime::run_draw_passes() {
   Renderer& r = renderer();
   r.begin_frame(*this);
-  std::vector<Instance*> order = by_depth();
+  sort_draw_order();
+  draw_visible_.clear();
+  for (Instance* inst : draw_sorted_)
+    if (inst->exists() && inst->visible) draw_visible_.push_back(inst);
   auto pass = [&](void (Instance::*event)()) {
-    for (Instance* inst : order)
+    for (Instance* inst : draw_visible_)
       if (inst->exists() && inst->visible) (inst->*event)();
   };
   pass(&Instance::on_pre_draw);
@@ -234,6 +253,7 @@ void Runtime::step() {
 }
 
 void Runtime::release_destroyed() {
+  std::erase_if(draw_sorted_, [](const Instance* inst) { return !inst->exists(); });
   std::erase_if(instances_, [](const std::unique_ptr<Instance>& inst) { return !inst->exists(); });
 }
 
@@ -270,6 +290,7 @@ void Runtime::apply_pending() {
 // Room end for everyone; then the room's own instances are kept (room kept alive) or removed.
 void Runtime::leave_room(bool keep_room) {
   run_pass([](Instance& inst) { inst.on_room_end(); });
+  forget_draw_order();
   RoomState& state = rooms_[static_cast<std::size_t>(room_)];
   state.kept.clear();
   state.has_kept = keep_room;
@@ -298,6 +319,7 @@ void Runtime::enter_room(RoomId id, bool game_start) {
   RoomState& state = rooms_[static_cast<std::size_t>(id)];
   if (state.def.speed) set_frame_rate(*state.def.speed);
   if (state.has_kept) {
+    forget_draw_order();
     for (auto& inst : state.kept) {
       by_id_[inst->id_] = inst.get();
       instances_.push_back(std::move(inst));
@@ -321,6 +343,7 @@ void Runtime::clear_everything() {
   for (std::size_t i = 0; i < instances_.size(); ++i) destroy(*instances_[i], false);
   instances_.clear();
   by_id_.clear();
+  forget_draw_order();
   for (RoomState& r : rooms_) {
     for (auto& inst : r.kept) {
       inst->alive_ = false;

@@ -99,6 +99,23 @@ class Runtime {
       if (inst->exists() && classes_.is_a(inst->class_id(), cls)) fn(*inst);
     }
   }
+  // The first live instance of a class and its descendants (of any class for kAll), in creation
+  // order, that `accept` takes; null when none does.
+  template <class F>
+  Instance* find_first(ClassId cls, F&& accept) const {
+    // Neighbours are mostly of one class: the last answer of is_a is kept for the next instance.
+    ClassId seen = kNoone;
+    bool seen_matches = false;
+    for (const auto& inst : instances_) {
+      if (!inst->exists()) continue;
+      if (inst->class_id() != seen) {
+        seen = inst->class_id();
+        seen_matches = cls == kAll || classes_.is_a(seen, cls);
+      }
+      if (seen_matches && accept(*inst)) return inst.get();
+    }
+    return nullptr;
+  }
   template <class T>
   int count() const { return count(classes_.id_of<T>()); }
   template <class T>
@@ -140,7 +157,8 @@ class Runtime {
   void run_pass(Event event);
   void run_timers();
   void run_draw_passes();
-  std::vector<Instance*> by_depth() const;
+  void sort_draw_order();
+  void forget_draw_order();
   void release_destroyed();
   void apply_pending();
   void leave_room(bool keep_room);
@@ -169,6 +187,12 @@ class Runtime {
   InstanceId next_id_ = kFirstInstanceId;
   std::uint64_t next_order_ = 0;
   std::vector<Instance*> other_stack_;
+  // Every live instance by depth (larger first), ties in creation order, kept from frame to frame
+  // so a frame whose depths did not change does not sort again. Emptied and marked stale when
+  // instances leave or rejoin in bulk (room changes), so it never holds a released instance.
+  std::vector<Instance*> draw_sorted_;
+  bool draw_sorted_stale_ = true;
+  std::vector<Instance*> draw_visible_;  // this frame's draw passes
 
   double frame_rate_ = 60;
   std::uint64_t frame_count_ = 0;

@@ -11,7 +11,9 @@ namespace rt {
 
 using SpriteId = int;
 
-enum class MaskKind { Rectangle, RotatedRectangle, Ellipse, Precise };
+// Rectangle stays axis-aligned: the box around the scaled, turned bbox. RotatedRectangle turns with
+// the instance. Ellipse fills the bbox; Ring is that ellipse less a round hole about its centre.
+enum class MaskKind { Rectangle, RotatedRectangle, Ellipse, Ring, Precise };
 
 struct BoundingBox {
   int left = 0, top = 0, right = 0, bottom = 0;  // inclusive pixel bounds in the sprite's own frame
@@ -26,6 +28,7 @@ struct SpriteInfo {
   BoundingBox bbox{};
   // For precise masks: one width*height bitmap per frame (or one for all), 1 where solid.
   std::vector<std::vector<std::uint8_t>> pixel_masks;
+  double ring_hole_radius = 0;  // for ring masks, in sprite pixels
 };
 
 class SpriteRegistry {
