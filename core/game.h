@@ -6,6 +6,7 @@
 #include "core/global.h"
 #include "core/input/logical_inputs.h"
 #include "runtime/runtime.h"
+#include "text/dialog_queue.h"
 #include "text/typer_services.h"
 
 namespace hw {
@@ -18,6 +19,7 @@ class Game : public rt::Runtime {
   AnimTable anim;
   LogicalInputs logical_inputs;
   TyperServices typer;  // the seams text typers reach the rest of the game through
+  DialogQueue dialog;
 };
 
 // The game an instance belongs to.
