@@ -44,7 +44,6 @@ class closed_captions : public rt::Instance {
 
   void on_create() override;
   void on_step() override;
-  void on_draw() override {}
   void on_draw_gui() override;
 
  protected:

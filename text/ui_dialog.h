@@ -37,7 +37,6 @@ class ui_dialog : public rt::Instance {
   void on_create() override;
   void on_step() override;
   void on_destroy() override;
-  void on_draw() override {}
   void on_draw_gui() override;
 
  protected:
