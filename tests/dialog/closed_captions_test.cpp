@@ -102,9 +102,10 @@ TEST(ClosedCaptions, the_box_keeps_its_size_while_the_leaving_caption_fades_then
   rig.run_to(59);
   ASSERT_EQ(rig.panel->_list.size(), 1u);
   EXPECT_EQ(second->y, 400 - kLine) << "the others stay where they are";
+  rig.run_to(68);
+  EXPECT_EQ(first->y, 400 - 2 * kLine) << "the fading caption is no longer moved";
   rig.run_to(69);
   EXPECT_EQ(rig.panel->_up, 2 * kLine);
-  EXPECT_EQ(first->y, 400 - 2 * kLine) << "the fading caption is no longer moved";
   rig.run_to(70);
   EXPECT_LT(rig.panel->_up, 2 * kLine);
   rig.run_to(79);
