@@ -8,6 +8,7 @@
 #include "core/input/logical_inputs.h"
 #include "core/music/bgm.h"
 #include "runtime/runtime.h"
+#include "text/dialog_queue.h"
 #include "text/typer_services.h"
 
 namespace hw {
@@ -22,6 +23,7 @@ class Game : public rt::Runtime {
   TyperServices typer;  // the seams text typers reach the rest of the game through
   BgmSlots bgm;  // the music slots
   FlagStore flags;
+  DialogQueue dialog;
 };
 
 // The game an instance belongs to.

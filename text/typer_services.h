@@ -14,6 +14,10 @@
 
 namespace hw {
 
+struct RichTextSize {
+  double width = 0, height = 0;
+};
+
 struct TyperKeys {
   bool confirm = false, cancel = false, left = false, right = false;  // pressed this frame
 };
@@ -36,6 +40,10 @@ struct TyperServices {
   std::function<void()> end_board_surface;
   // Draws glyph quads with the real fonts, on the current target.
   std::function<void(std::span<const GlyphQuad>)> draw_glyphs;
+  // The rich-text renderer (bracket markup): the unscaled size of a text in a font, and drawing
+  // one on the current target in white, starting in that font. See rich_text.h for the stand-ins.
+  std::function<RichTextSize(std::string_view font, std::string_view markup)> measure_rich_text;
+  std::function<void(std::string_view font, double x, double y, std::string_view markup)> draw_rich_text;
 
   CommandTable commands = CommandTable::with_builtins();
 };

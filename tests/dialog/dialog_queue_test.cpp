@@ -1,0 +1,64 @@
+// The dialog queue's order and empty reads, and when Dialog_Start refuses.
+#include <gtest/gtest.h>
+
+#include "dialog/dialog_rig.h"
+#include "text/dialog_queue.h"
+#include "text/ui_dialog.h"
+
+namespace {
+
+using test::DialogRig;
+
+TEST(DialogQueue, pages_come_out_in_the_order_queued_and_an_empty_queue_reads_empty) {
+  DialogRig rig;
+  hw::Game& g = rig.game;
+  EXPECT_TRUE(hw::Dialog_IsEmpty(g));
+  EXPECT_EQ(hw::Dialog_Get(g), "");
+  hw::Dialog_Add(g, "first");
+  hw::Dialog_Add(g, "second");
+  hw::Dialog_Add(g, "");
+  EXPECT_FALSE(hw::Dialog_IsEmpty(g));
+  EXPECT_EQ(hw::Dialog_Get(g), "first");
+  EXPECT_EQ(hw::Dialog_Get(g), "second");
+  EXPECT_FALSE(hw::Dialog_IsEmpty(g)) << "an empty page is still a page";
+  EXPECT_EQ(hw::Dialog_Get(g), "");
+  EXPECT_TRUE(hw::Dialog_IsEmpty(g));
+  EXPECT_EQ(hw::Dialog_Get(g), "");
+
+  hw::Dialog_Add(g, "dropped");
+  EXPECT_TRUE(hw::Dialog_Clear(g));
+  EXPECT_TRUE(hw::Dialog_IsEmpty(g));
+  hw::Dialog_Add(g, "kept until uninit");
+  EXPECT_TRUE(hw::Dialog_Uninit(g));
+  EXPECT_TRUE(hw::Dialog_IsEmpty(g));
+}
+
+// Stands in for the battle controller until the game has one.
+struct BattleStandIn : rt::Instance {};
+
+TEST(DialogQueue, start_opens_one_box_and_refuses_while_one_is_open_or_in_a_battle) {
+  enum class Case { box_open, battle_controller, battle_room };
+  for (Case c : {Case::box_open, Case::battle_controller, Case::battle_room}) {
+    SCOPED_TRACE(static_cast<int>(c));
+    DialogRig rig;
+    hw::Game& g = rig.game;
+    hw::Dialog_Add(g, "page");
+    switch (c) {
+      case Case::box_open: ASSERT_TRUE(hw::Dialog_Start(g)); break;
+      case Case::battle_controller:
+        if (g.classes().find("battle") == rt::kNoone) g.classes().add<BattleStandIn, rt::Instance>("battle");
+        g.create(g.classes().find("battle"), 0, 0);
+        break;
+      case Case::battle_room:
+        g.room_goto(g.room_find("room_battle") >= 0 ? g.room_find("room_battle") : g.add_room({.name = "room_battle"}));
+        rig.frame();
+        break;
+    }
+    int boxes = g.count<hw::ui_dialog>();
+    EXPECT_FALSE(hw::Dialog_Start(g));
+    EXPECT_EQ(g.count<hw::ui_dialog>(), boxes);
+    EXPECT_FALSE(hw::Dialog_IsEmpty(g)) << "the pages wait for whoever reads them next";
+  }
+}
+
+}  // namespace

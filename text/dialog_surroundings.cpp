@@ -1,0 +1,34 @@
+#include "text/dialog_surroundings.h"
+
+#include <cmath>
+
+#include "core/game.h"
+
+namespace hw {
+namespace {
+
+rt::Instance* first_of_class(Game& game, const char* name) {
+  rt::ClassId cls = game.classes().find(name);
+  return cls == rt::kNoone ? nullptr : game.first(cls);
+}
+
+}  // namespace
+
+View dialog_view(Game& /*game*/) { return View{}; }
+
+bool dialog_in_battle(Game& game) {
+  return first_of_class(game, "battle") != nullptr || game.room_name(game.room()) == "room_battle";
+}
+
+rt::Instance* find_player(Game& game) { return first_of_class(game, "char_player"); }
+
+double player_sprite_height(Game& game, const rt::Instance& player) {
+  const rt::SpriteInfo* sprite = game.sprites().get(player.sprite_index);
+  return sprite ? sprite->height * std::abs(player.image_yscale) : 0;
+}
+
+void set_player_dialog_lock(Game& game, bool moveable) {
+  if (rt::Instance* player = find_player(game)) player->set_field("_moveable_dialog", moveable ? 1.0 : 0.0);
+}
+
+}  // namespace hw

@@ -1,0 +1,30 @@
+#pragma once
+// What the dialog box reads of the game around it, each in one place so that it follows the
+// camera, the battle controller and the player character as those arrive.
+#include "runtime/instance.h"
+
+namespace hw {
+
+class Game;
+
+struct View {
+  double x = 0, y = 0, width = 640, height = 480;
+};
+
+// The room area the camera shows; the whole 640x480 screen from the room's origin while no
+// camera exists.
+View dialog_view(Game& game);
+
+// In a battle while a `battle` controller exists or the room is `room_battle`.
+bool dialog_in_battle(Game& game);
+
+// The overworld player character `char_player`, or null.
+rt::Instance* find_player(Game& game);
+
+// The height the player's sprite shows at, 0 without a sprite.
+double player_sprite_height(Game& game, const rt::Instance& player);
+
+// Sets the player's `_moveable_dialog` movement lock, when the player character exists.
+void set_player_dialog_lock(Game& game, bool moveable);
+
+}  // namespace hw
