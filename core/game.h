@@ -1,6 +1,7 @@
 #pragma once
 // The one root of the game: the runtime with the game's classes, rooms and state.
 #include <memory>
+#include <vector>
 
 #include "core/anim/anim_table.h"
 #include "core/flags/flag_store.h"
@@ -22,6 +23,7 @@ class Game : public rt::Runtime {
   TyperServices typer;  // the seams text typers reach the rest of the game through
   BgmSlots bgm;  // the music slots
   FlagStore flags;
+  std::vector<int> demo_input_list;  // the inputs a demo records, in order (Demo_Init)
 };
 
 // The game an instance belongs to.
