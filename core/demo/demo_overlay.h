@@ -10,7 +10,6 @@ class Game;
 // A counter held at 0 shows the icon steadily.
 inline constexpr int kDemoBlinkReset = 60;
 inline constexpr int kDemoBlinkShowMax = 45;
-inline constexpr int kDemoOverlayRed = 255;
 
 int next_demo_blink(int tick);
 // The icon at (320, 80), twice its size, when the sprite exists and the counter says so.

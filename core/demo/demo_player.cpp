@@ -11,6 +11,7 @@ namespace hw {
 
 void demo_player::on_create() {
   Game& game = game_of(*this);
+  persistent = true;  // leaving with a room would leave its overrides forced for good
   rt::Value stored = Flag_Get(game, FLAG_TYPE::DEMO, FLAG_DEMO::DATA, std::string());
   DemoRead read = rt::is_string(stored) ? demo_from_base64(rt::as_string(stored))
                                         : DemoRead{std::nullopt, DemoFault::NotBase64};

@@ -11,6 +11,7 @@ namespace hw {
 
 void demo_recorder::on_create() {
   Game& game = game_of(*this);
+  persistent = true;  // a stretch of play may cross rooms
   std::random_device fresh;
   std::uint64_t entropy = (std::uint64_t{fresh()} << 32) ^ static_cast<std::uint64_t>(game.millis());
   game.random().randomize(entropy);

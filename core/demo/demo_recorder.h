@@ -1,5 +1,5 @@
 #pragma once
-// Records the listed logical inputs frame by frame. Destroying it with its destroy event (as
+// Records the listed logical inputs frame by frame, across room changes. Destroying it with its destroy event (as
 // Demo_StopRecording does) stores the recording in FLAG_DEMO::DATA; at game end it goes without
 // one, and nothing is stored.
 #include <cstdint>

@@ -145,6 +145,26 @@ TEST_F(DemoControl, game_end_while_recording_stores_nothing) {
   EXPECT_FALSE(hw::Flag_Has(game, hw::FLAG_TYPE::DEMO, hw::FLAG_DEMO::DATA));
 }
 
+TEST_F(DemoControl, demos_carry_on_across_room_changes) {
+  rt::RoomId other = game.add_room({.name = "room_other"});
+  record_inputs({INPUT::CONFIRM});
+  hw::Demo_StartRecording(game);
+  frame([&](Game&) { input.key_down(rt::key::Z); });
+  game.room_goto(other);
+  frames(2);
+  ASSERT_TRUE(hw::Demo_StopRecording(game));
+  EXPECT_EQ(stored().frame_count, 3u);
+  frame([&](Game&) { input.release_physical_keys(); });
+
+  hw::Demo_StartPlaying(game);
+  frame();
+  game.room_goto(0);
+  frames(3);
+  EXPECT_TRUE(hw::Demo_IsPlaying(game));
+  ASSERT_TRUE(hw::Demo_StopPlaying(game));
+  EXPECT_EQ(hw::Input_GetState(game, INPUT::CONFIRM), INPUT_STATE::NONE) << "no override left behind";
+}
+
 // The icon blinks 46 frames of every 62 while recording, and shows steadily while paused.
 TEST_F(DemoControl, the_recording_icon_blinks_and_shows_steadily_when_paused) {
   rt::SpriteId icon = game.sprites().add({.name = "spr_demo_recording", .width = 16, .height = 16});
@@ -166,6 +186,20 @@ TEST_F(DemoControl, the_recording_icon_blinks_and_shows_steadily_when_paused) {
   for (int i = 0; i < 62; ++i) {
     frame();
     shown += icon_drawn();
+  }
+  EXPECT_EQ(shown, 62);
+}
+
+TEST_F(DemoControl, the_playing_icon_shows_steadily_once_every_frame_is_replayed) {
+  rt::SpriteId icon = game.sprites().add({.name = "spr_demo_playing", .width = 16, .height = 16});
+  hw::Demo_StartRecording(game);
+  frames(2);
+  hw::Demo_StopRecording(game);
+  hw::Demo_StartPlaying(game);
+  int shown = 0;
+  for (int i = 0; i < 62; ++i) {
+    frame();
+    for (const rt::RecordedSprite& s : parts.renderer->sprites) shown += s.sprite == icon;
   }
   EXPECT_EQ(shown, 62);
 }
