@@ -1,6 +1,7 @@
 #pragma once
 // The one root of the game: the runtime with the game's classes, rooms and state.
 #include <memory>
+#include <vector>
 
 #include "core/anim/anim_table.h"
 #include "core/flags/flag_store.h"
@@ -24,6 +25,7 @@ class Game : public rt::Runtime {
   BgmSlots bgm;  // the music slots
   FlagStore flags;
   DialogQueue dialog;
+  std::vector<int> demo_input_list;  // the inputs a demo records, in order (Demo_Init)
 };
 
 // The game an instance belongs to.
