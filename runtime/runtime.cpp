@@ -190,6 +190,10 @@ void Runtime::run_draw_passes() {
   r.begin_frame(*this);
   std::vector<Instance*> order = by_depth();
   auto pass = [&](void (Instance::*event)()) {
+    r.begin_pass(*this, event == &Instance::on_pre_draw    ? DrawPass::PreDraw
+                        : event == &Instance::on_draw      ? DrawPass::Draw
+                        : event == &Instance::on_post_draw ? DrawPass::PostDraw
+                                                           : DrawPass::ScreenLayer);
     for (Instance* inst : order)
       if (inst->exists() && inst->visible) (inst->*event)();
   };
