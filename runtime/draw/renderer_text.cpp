@@ -103,11 +103,12 @@ void Renderer::draw_text_rich(double x, double y, std::string_view markup) {
     const RichRun* run;
     std::u32string text;
     FontId font;
-    double width, height;
+    double width, ascent, descent;  // pieces of a line share their baseline
   };
   struct Line {
     std::vector<Piece> pieces;
-    double width = 0, height = 0;
+    double width = 0, ascent = 0, descent = 0;
+    double height() const { return ascent + descent; }
   };
   const std::vector<RichRun> runs = parse_rich_text(markup);
   std::vector<Line> lines(1);
@@ -116,36 +117,44 @@ void Renderer::draw_text_rich(double x, double y, std::string_view markup) {
   for (const RichRun& run : runs) {
     style_scale = run.scale;
     style_font = run.font.empty() ? font_ : fonts_->find(run.font);
+    auto font_ascent = [&] { return std::round(fonts_->ascender(style_font)) * style_scale; };
+    auto font_descent = [&] { return fonts_->line_height(style_font) * style_scale - font_ascent(); };
     if (run.kind == RichRun::Kind::LineBreak) {
-      if (lines.back().height == 0) lines.back().height = fonts_->line_height(style_font) * style_scale;
+      if (lines.back().pieces.empty()) lines.back().ascent = font_ascent(), lines.back().descent = font_descent();
       lines.emplace_back();
       continue;
     }
-    Piece p{&run, {}, style_font, 0, 0};
+    Piece p{&run, {}, style_font, 0, 0, 0};
     if (run.kind == RichRun::Kind::Text) {
       p.text = decode_utf8(run.text);
       p.width = fonts_->string_width(style_font, p.text) * run.scale;
-      p.height = fonts_->line_height(style_font) * run.scale;
+      p.ascent = font_ascent();
+      p.descent = font_descent();
     } else {
       const SpriteInfo* info = sprites_ ? sprites_->get(sprites_->find(run.text)) : nullptr;
       if (!info) continue;
       p.width = info->width * run.scale;
-      p.height = info->height * run.scale;
+      p.ascent = info->height * run.scale;  // an inline picture stands on the baseline
     }
-    lines.back().width += p.width;
-    lines.back().height = std::max(lines.back().height, p.height);
-    lines.back().pieces.push_back(std::move(p));
+    Line& line = lines.back();
+    line.width += p.width;
+    line.ascent = std::max(line.ascent, p.ascent);
+    line.descent = std::max(line.descent, p.descent);
+    line.pieces.push_back(std::move(p));
   }
-  if (lines.back().height == 0) lines.back().height = fonts_->line_height(style_font) * style_scale;
+  if (lines.back().pieces.empty()) {
+    lines.back().ascent = std::round(fonts_->ascender(style_font)) * style_scale;
+    lines.back().descent = fonts_->line_height(style_font) * style_scale - lines.back().ascent;
+  }
   double total_h = 0;
-  for (const Line& l : lines) total_h += l.height;
+  for (const Line& l : lines) total_h += l.height();
 
   const Transform base = current_transform();
   double line_top = y + align_offset(valign_, total_h);
   for (const Line& line : lines) {
     double pen = x + align_offset(halign_, line.width);
     for (const Piece& p : line.pieces) {
-      const double top = line_top + line.height - p.height;  // pieces of a line share their bottom
+      const double top = line_top + line.ascent - p.ascent;
       const std::uint32_t rgba = pack_rgba(p.run->colour, 1);
       const std::uint32_t tinted = modulate_rgba(rgba, pack_rgba(colour_, alpha_));
       if (p.run->kind == RichRun::Kind::Text) {
@@ -159,7 +168,7 @@ void Renderer::draw_text_rich(double x, double y, std::string_view markup) {
       }
       pen += p.width;
     }
-    line_top += line.height;
+    line_top += line.height();
   }
 }
 

@@ -201,7 +201,8 @@ ArtParseResult parse_sprite_art(std::string_view text, const std::filesystem::pa
 
 std::filesystem::path asset_folder() {
   std::error_code ec;
-  if (std::filesystem::is_directory("assets/art", ec)) return std::filesystem::absolute("assets", ec);
+  // The source tree also has an assets/ folder, but only the run folder has the fonts.
+  if (std::filesystem::is_directory("assets/fonts", ec)) return std::filesystem::absolute("assets", ec);
   return std::filesystem::path(HARROWICK_RUN_DIR) / "assets";
 }
 
