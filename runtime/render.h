@@ -204,6 +204,7 @@ class Renderer {
   struct Target {
     int surface;
     Transform transform;
+    int width, height;
   };
   void set_blend(BlendState state, bool enabled);
   void push_target(int surface, const Transform& t);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace rt {
 
@@ -33,9 +34,14 @@ SdlWindow::SdlWindow(const std::string& caption, int width, int height) {
 
 SdlWindow::~SdlWindow() {
   SDL_GL_DeleteContext(context_);
+#ifdef HARROWICK_SANITIZE
+  // Destroying the last GL window unloads EGL, whose eglTerminate leaves a leak report behind:
+  // under the sanitizers windows are only hidden and stay reachable until the process ends.
+  static std::vector<SDL_Window*> kept;
+  SDL_HideWindow(window_);
+  kept.push_back(window_);
+#else
   SDL_DestroyWindow(window_);
-#ifndef HARROWICK_SANITIZE
-  // Under the sanitizers SDL_Quit's eglTerminate shows up as a leak; the process ends anyway.
   SDL_Quit();
 #endif
 }

@@ -97,9 +97,10 @@ void Renderer::set_view(double x, double y, double width, double height, double 
 
 void Renderer::push_target(int surface, const Transform& t) {
   flush();
-  targets_.push_back({surface, t});
-  if (surface == kWindowTarget) bind_target(surface, window_width(), window_height());
-  else bind_target(surface, surface_width(surface), surface_height(surface));
+  const bool window = surface == kWindowTarget;
+  targets_.push_back({surface, t, window ? window_width() : surface_width(surface),
+                      window ? window_height() : surface_height(surface)});
+  bind_target(surface, targets_.back().width, targets_.back().height);
 }
 
 int Renderer::surface_create(int width, int height) {
@@ -143,8 +144,7 @@ void Renderer::surface_reset_target() {
   flush();
   targets_.pop_back();
   const Target& t = targets_.back();
-  bind_target(t.surface, t.surface == kWindowTarget ? window_width() : surface_width(t.surface),
-              t.surface == kWindowTarget ? window_height() : surface_height(t.surface));
+  bind_target(t.surface, t.width, t.height);
 }
 
 void Renderer::draw_clear_alpha(int colour, double alpha) {

@@ -35,6 +35,12 @@ void Renderer::add_quad(TextureRef tex, const Transform& t, double x0, double y0
                         float v0, float u1, float v1, const std::uint32_t corners[4]) {
   const Vertex tl = vertex(t, x0, y0, u0, v0, corners[0]), tr = vertex(t, x1, y0, u1, v0, corners[1]);
   const Vertex br = vertex(t, x1, y1, u1, v1, corners[2]), bl = vertex(t, x0, y1, u0, v1, corners[3]);
+  if (!targets_.empty()) {  // draw only what shows
+    const float w = static_cast<float>(targets_.back().width), h = static_cast<float>(targets_.back().height);
+    const auto [min_x, max_x] = std::minmax({tl.x, tr.x, br.x, bl.x});
+    const auto [min_y, max_y] = std::minmax({tl.y, tr.y, br.y, bl.y});
+    if (max_x <= 0 || max_y <= 0 || min_x >= w || min_y >= h) return;
+  }
   const Vertex tris[6] = {tl, tr, br, tl, br, bl};
   submit(tex, tris);
 }

@@ -132,9 +132,12 @@ void add_game_fonts(FontLibrary& fonts) {
   FontId pixel = fonts.add("font_dialog", "unifont.otf", 16);
   FontId chs = fonts.add("font_chs", "wqy-microhei.ttc", 16);
   FontId big = fonts.add("font_brassnum", "unifont.otf", 32);
-  for (const char* name : {"font_menu", "font_brom", "font_gravelin", "font_default"}) fonts.alias(name, pixel);
-  fonts.alias("font_chs_enemy", chs);
   (void)big;
+  // The typer's font groups and the fights' own fonts share our two faces.
+  for (const char* name : {"font_menu", "font_battle", "font_brom", "font_drummel", "font_wendal", "font_gravelin",
+                           "font_default"})
+    fonts.alias(name, pixel);
+  for (const char* name : {"font_battle_chs", "font_chs_enemy"}) fonts.alias(name, chs);
 }
 
 }  // namespace rt
