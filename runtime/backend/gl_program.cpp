@@ -56,10 +56,10 @@ GLint GlProgram::uniform(const std::string& name) {
   return at;
 }
 
-GlProgram make_gl_program(std::string_view fragment_body, std::string_view what) {
+GlProgram make_gl_program(std::string_view fragment_body, std::string_view what, std::string_view prelude) {
   GlProgram p;
   GLuint vs = compile(GL_VERTEX_SHADER, std::string(kVertex), what);
-  GLuint fs = compile(GL_FRAGMENT_SHADER, std::string(kFragmentHead) + std::string(fragment_body), what);
+  GLuint fs = compile(GL_FRAGMENT_SHADER, std::string(kFragmentHead) + std::string(prelude) + std::string(fragment_body), what);
   if (!vs || !fs) return p;
   p.id = glCreateProgram();
   glAttachShader(p.id, vs);

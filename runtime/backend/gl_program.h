@@ -16,7 +16,7 @@ struct GlProgram {
 };
 
 // Builds a program from a fragment body; returns id 0 (and prints why) when it does not compile.
-GlProgram make_gl_program(std::string_view fragment_body, std::string_view what);
+GlProgram make_gl_program(std::string_view fragment_body, std::string_view what, std::string_view prelude = {});
 inline constexpr std::string_view kPlainFragment = "void main() { frag = texture(u_texture, v_uv) * v_colour; }";
 
 }  // namespace rt

@@ -46,7 +46,7 @@ GlRenderer::GlRenderer(SDL_Window* window) : window_(window) {
   const std::uint32_t white = 0xFFFFFFFFu;
   white_ = make_texture(1, 1, &white);
   programs_.push_back(make_gl_program(kPlainFragment, "plain"));
-  for (const ShaderSource& s : kShaders) programs_.push_back(make_gl_program(s.fragment, s.name));
+  for (const ShaderSource& s : kShaders) programs_.push_back(make_gl_program(s.fragment, s.name, s.prelude));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   batch_.reserve(6 * 8192);

@@ -2,15 +2,33 @@
 
 namespace rt {
 
+// One pass of a separable gaussian blur along blur_direction; blur_amount 1 is a sigma of 4 texels.
+constexpr std::string_view kGaussianPass = R"(
+uniform vec2 resolution;
+uniform float blur_amount;
+void main() {
+  float sigma = max(blur_amount * 4.0, 0.0001);
+  int radius = int(min(ceil(sigma * 2.5), 24.0));
+  vec2 texel = blur_direction / max(resolution, vec2(1.0));
+  vec4 sum = vec4(0.0);
+  float total = 0.0;
+  for (int i = -radius; i <= radius; ++i) {
+    float w = exp(-0.5 * float(i * i) / (sigma * sigma));
+    sum += texture(u_texture, v_uv + texel * float(i)) * w;
+    total += w;
+  }
+  frag = sum / total * v_colour;
+})";
+
 // Every stage sees: in vec2 v_uv; in vec4 v_colour; uniform sampler2D u_texture; out vec4 frag.
 const std::array<ShaderSource, 5> kShaders{{
-    {"shd_gray", R"(
+    {"shd_gray", "", R"(
 void main() {
   vec4 c = texture(u_texture, v_uv) * v_colour;
   float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));
   frag = vec4(vec3(g), c.a);
 })"},
-    {"shd_kaleidoscope", R"(
+    {"shd_kaleidoscope", "", R"(
 uniform float iGlobalTime;
 uniform vec2 iResolution;
 uniform float SIDES;
@@ -28,7 +46,7 @@ void main() {
   vec2 q = vec2(cos(a), sin(a)) * r + 0.5;
   frag = texture(u_texture, fract(q)) * v_colour;
 })"},
-    {"shd_space", R"(
+    {"shd_space", "", R"(
 uniform float iTime;
 uniform vec2 iResolution;
 highp float hash(highp vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
@@ -48,30 +66,8 @@ void main() {
   }
   frag = vec4(colour, 1.0) * v_colour;
 })"},
-    {"shd_gaussian_horizontal", R"(
-uniform vec2 resolution;
-uniform float blur_amount;
-void main() {
-  float step_u = blur_amount * 4.0 / max(resolution.x, 1.0);
-  vec4 sum = texture(u_texture, v_uv) * 0.227027;
-  sum += texture(u_texture, v_uv + vec2(step_u * 1.384615, 0.0)) * 0.316216;
-  sum += texture(u_texture, v_uv - vec2(step_u * 1.384615, 0.0)) * 0.316216;
-  sum += texture(u_texture, v_uv + vec2(step_u * 3.230769, 0.0)) * 0.070270;
-  sum += texture(u_texture, v_uv - vec2(step_u * 3.230769, 0.0)) * 0.070270;
-  frag = sum * v_colour;
-})"},
-    {"shd_gaussian_vertical", R"(
-uniform vec2 resolution;
-uniform float blur_amount;
-void main() {
-  float step_v = blur_amount * 4.0 / max(resolution.y, 1.0);
-  vec4 sum = texture(u_texture, v_uv) * 0.227027;
-  sum += texture(u_texture, v_uv + vec2(0.0, step_v * 1.384615)) * 0.316216;
-  sum += texture(u_texture, v_uv - vec2(0.0, step_v * 1.384615)) * 0.316216;
-  sum += texture(u_texture, v_uv + vec2(0.0, step_v * 3.230769)) * 0.070270;
-  sum += texture(u_texture, v_uv - vec2(0.0, step_v * 3.230769)) * 0.070270;
-  frag = sum * v_colour;
-})"},
+    {"shd_gaussian_horizontal", "const vec2 blur_direction = vec2(1.0, 0.0);\n", kGaussianPass},
+    {"shd_gaussian_vertical", "const vec2 blur_direction = vec2(0.0, 1.0);\n", kGaussianPass},
 }};
 
 }  // namespace rt

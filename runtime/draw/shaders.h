@@ -8,6 +8,7 @@ namespace rt {
 
 struct ShaderSource {
   std::string_view name;
+  std::string_view prelude;   // put before the body: what tells shaders sharing a body apart
   std::string_view fragment;  // GLSL 330 core; inputs v_uv, v_colour; sampler u_texture
 };
 

@@ -203,6 +203,8 @@ std::filesystem::path asset_folder() {
   std::error_code ec;
   // The source tree also has an assets/ folder, but only the run folder has the fonts.
   if (std::filesystem::is_directory("assets/fonts", ec)) return std::filesystem::absolute("assets", ec);
+  const std::filesystem::path beside_program = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
+  if (!ec && std::filesystem::is_directory(beside_program / "fonts", ec)) return beside_program;
   return std::filesystem::path(HARROWICK_RUN_DIR) / "assets";
 }
 

@@ -114,6 +114,35 @@ TEST_F(WindowTest, shader_pass_turns_colour_gray_with_uniforms_accepted) {
   EXPECT_EQ(renderer.shader_find("shd_space") >= 0 && renderer.shader_find("shd_kaleidoscope") >= 0, true);
 }
 
+TEST_F(WindowTest, two_pass_blur_spreads_a_dot_both_ways) {
+  const int dot = renderer.surface_create(64, 64), work = renderer.surface_create(64, 64);
+  hook->draw = [&](rt::Renderer& r) {
+    r.surface_set_target(dot);
+    r.draw_clear_alpha(rt::c_black, 1);
+    r.draw_rectangle(28, 28, 36, 36, false);
+    r.surface_reset_target();
+    r.surface_set_target(work);
+    r.shader_set(r.shader_find("shd_gaussian_horizontal"));
+    r.shader_set_uniform_f("resolution", {64, 64});
+    r.shader_set_uniform_f("blur_amount", {1});
+    r.draw_surface(dot, 0, 0);
+    r.surface_reset_target();
+    r.shader_set(r.shader_find("shd_gaussian_vertical"));
+    r.shader_set_uniform_f("resolution", {64, 64});
+    r.shader_set_uniform_f("blur_amount", {1});
+    r.draw_surface(work, 100, 100);
+    r.shader_reset();
+  };
+  frame();
+  const int centre = rgb(132, 132)[0];
+  EXPECT_GT(centre, 0);
+  EXPECT_LT(centre, 255);
+  EXPECT_GT(rgb(136 + 5, 132)[0], 0);   // spread sideways by the first pass
+  EXPECT_GT(rgb(132, 128 - 5)[0], 0);   // and up and down by the second
+  EXPECT_EQ(rgb(136 + 20, 132), kBlack);
+  EXPECT_EQ(rgb(132, 128 - 20), kBlack);
+}
+
 TEST_F(WindowTest, camera_view_maps_room_into_the_application_surface) {
   renderer.set_view(1000, 1000, 320, 240);  // zoom 2
   hook->draw = [&](rt::Renderer& r) {
