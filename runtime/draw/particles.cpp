@@ -45,7 +45,7 @@ void ParticleSystems::burst(int system, double x, double y, int type_id, int cou
     const double size = t->size_min + random.real(t->size_max - t->size_min);
     const double direction = t->direction_min + random.real(t->direction_max - t->direction_min);
     const double speed = t->speed_min + random.real(t->speed_max - t->speed_min);
-    const int life = t->life_min + static_cast<int>(random.real(t->life_max - t->life_min + 1));
+    const int life = static_cast<int>(random.integer_range(t->life_min, std::max(t->life_min, t->life_max)));
     s->particles.push_back({type_id, x, y, size, direction, speed, 0, std::max(1, life)});
   }
 }
