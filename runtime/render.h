@@ -14,7 +14,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/draw/atlas.h"
@@ -219,7 +218,7 @@ class Renderer {
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<ParticleSystems> particles_;
   Atlas sprite_atlas_{2048};
-  std::unordered_map<SpriteId, std::vector<AtlasRect>> sprite_frames_;
+  std::vector<std::vector<AtlasRect>> sprite_frames_;  // by sprite id
   const SpriteRegistry* sprites_ = nullptr;
 
   int colour_ = c_white;

@@ -19,16 +19,18 @@ Vertex vertex(const Transform& t, double x, double y, float u, float v, std::uin
 
 void Renderer::set_sprite_frames(SpriteId sprite, int width, int height,
                                  const std::vector<std::vector<std::uint32_t>>& frames) {
-  std::vector<AtlasRect>& rects = sprite_frames_[sprite];
+  if (sprite < 0 || !draws()) return;
+  if (sprite_frames_.size() <= static_cast<std::size_t>(sprite)) sprite_frames_.resize(static_cast<std::size_t>(sprite) + 1);
+  std::vector<AtlasRect>& rects = sprite_frames_[static_cast<std::size_t>(sprite)];
   rects.clear();
-  if (!draws()) return;
   for (const auto& frame : frames)
     if (frame.size() == static_cast<std::size_t>(width) * height) rects.push_back(sprite_atlas_.add(width, height, frame.data()));
 }
 
 const std::vector<AtlasRect>* Renderer::sprite_frames(SpriteId sprite) const {
-  auto it = sprite_frames_.find(sprite);
-  return it == sprite_frames_.end() || it->second.empty() ? nullptr : &it->second;
+  if (sprite < 0 || static_cast<std::size_t>(sprite) >= sprite_frames_.size()) return nullptr;
+  const std::vector<AtlasRect>& frames = sprite_frames_[static_cast<std::size_t>(sprite)];
+  return frames.empty() ? nullptr : &frames;
 }
 
 void Renderer::add_quad(TextureRef tex, const Transform& t, double x0, double y0, double x1, double y1, float u0,

@@ -22,7 +22,8 @@ inline Transform rotation(double degrees) {
 // translate(x, y) * rotate(angle) * scale(sx, sy): how sprites and text are placed.
 inline Transform placement(double x, double y, double sx, double sy, double angle) {
   if (angle == 0) return {sx, 0, 0, sy, x, y};
-  return compose(translation(x, y), compose(rotation(angle), scaling(sx, sy)));
+  const double r = angle * std::numbers::pi / 180.0, c = std::cos(r), s = std::sin(r);
+  return {c * sx, -s * sx, s * sy, c * sy, x, y};
 }
 
 }  // namespace rt
