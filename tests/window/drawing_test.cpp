@@ -35,6 +35,22 @@ TEST_F(WindowTest, sprite_mirrored_and_rotated_lands_where_expected) {
   EXPECT_EQ(rgb(308, 303), kBlack);
 }
 
+TEST_F(WindowTest, sprite_stretched_and_partial) {
+  add_art(kHalves);
+  const rt::SpriteId halves = runtime.sprites().find("spr_test_halves");
+  hook->draw = [&](rt::Renderer& r) {
+    r.draw_sprite_stretched_ext(halves, 0, 400, 400, 8, 4, rt::c_white, 1);
+    r.draw_sprite_part_ext(halves, 0, 2, 0, 2, 2, 450, 450, 1, 1, rt::c_white, 1);  // the blue half alone
+  };
+  frame();
+  EXPECT_EQ(rgb(403, 403), kRed);
+  EXPECT_EQ(rgb(404, 400), kBlue);
+  EXPECT_EQ(rgb(408, 400), kBlack);
+  EXPECT_EQ(rgb(450, 450), kBlue);
+  EXPECT_EQ(rgb(451, 451), kBlue);
+  EXPECT_EQ(rgb(452, 450), kBlack);
+}
+
 TEST_F(WindowTest, surface_drawn_into_and_composed_back) {
   const int surface = renderer.surface_create(16, 16);
   hook->draw = [&](rt::Renderer& r) {
@@ -54,6 +70,21 @@ TEST_F(WindowTest, surface_drawn_into_and_composed_back) {
   EXPECT_EQ(rgb(82, 92), kBlack);
   renderer.surface_free(surface);
   EXPECT_FALSE(renderer.surface_exists(surface));
+}
+
+TEST_F(WindowTest, frame_drawn_so_far_is_copied_into_a_surface) {
+  const int copy = renderer.surface_create(640, 480);
+  hook->draw = [&](rt::Renderer& r) {
+    r.set_colour(rt::c_red);
+    r.draw_rectangle(0, 0, 9, 9, false);
+    r.set_colour(rt::c_white);
+    r.surface_copy_frame(copy);
+    r.draw_surface(copy, 100, 0);
+  };
+  frame();
+  EXPECT_EQ(rgb(5, 5), kRed);
+  EXPECT_EQ(rgb(105, 5), kRed);
+  EXPECT_EQ(rgb(111, 5), kBlack);
 }
 
 TEST_F(WindowTest, alpha_only_colour_mask_leaves_colour_untouched) {
