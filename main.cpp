@@ -1,9 +1,17 @@
+#include <exception>
+
 #include "core/game.h"
-#include "runtime/backend/headless.h"
+#include "runtime/backend/window_backends.h"
+#include "runtime/fatal_error.h"
 
 int main() {
-  hw::Game game(rt::make_headless_backends().backends);
-  game.start();
-  while (!game.game_ended() && game.frame_count() < 60) game.step();
+  try {
+    rt::WindowBackends parts = rt::make_window_backends("HarrowickEngine");
+    hw::Game game(std::move(parts.backends));
+    game.start();
+    while (!game.game_ended()) game.step();
+  } catch (const std::exception& e) {
+    rt::fatal_error(e.what());
+  }
   return 0;
 }

@@ -210,6 +210,10 @@ void Runtime::run_draw_passes() {
   for (Instance* inst : draw_sorted_)
     if (inst->exists() && inst->visible) draw_visible_.push_back(inst);
   auto pass = [&](void (Instance::*event)()) {
+    r.begin_pass(*this, event == &Instance::on_pre_draw    ? DrawPass::PreDraw
+                        : event == &Instance::on_draw      ? DrawPass::Draw
+                        : event == &Instance::on_post_draw ? DrawPass::PostDraw
+                                                           : DrawPass::ScreenLayer);
     for (Instance* inst : draw_visible_)
       if (inst->exists() && inst->visible) (inst->*event)();
   };
@@ -233,6 +237,9 @@ void Runtime::step() {
   if (ended_) return;
   start();
   input_.begin_frame();
+  // The pointer maps into the room through the view the player saw last frame.
+  const View& view = renderer().view();
+  input_.set_view({view.x, view.y, view.width, view.height});
   platform().poll(*this);
   run_pass([](Instance& inst) {
     inst.xprevious = inst.x;

@@ -3,8 +3,8 @@
 
 namespace rt {
 
-inline constexpr double kGameWidth = 640;
-inline constexpr double kGameHeight = 480;
+inline constexpr int kGameWidth = 640;
+inline constexpr int kGameHeight = 480;
 
 struct Point {
   double x = 0, y = 0;
@@ -27,7 +27,7 @@ struct ViewTransform {
   double width = kGameWidth, height = kGameHeight;
 
   Point game_to_room(Point game) const {
-    return {x + game.x * width / kGameWidth, y + game.y * height / kGameHeight};
+    return {x + game.x * width / double(kGameWidth), y + game.y * height / double(kGameHeight)};
   }
 };
 

@@ -36,15 +36,22 @@ struct RecordedSprite {
   double alpha;
 };
 
+// Accepts every call; builds no geometry. Sprite draws are recorded; measurement is the real one.
 class HeadlessRenderer : public Renderer {
  public:
-  void begin_frame(Runtime&) override { sprites.clear(); }
+  void begin_frame(Runtime& runtime) override {
+    Renderer::begin_frame(runtime);
+    sprites.clear();
+  }
   void draw_sprite_ext(SpriteId sprite, double frame, double x, double y, double xscale, double yscale, double angle,
                        int colour, double alpha) override {
     sprites.push_back({sprite, frame, x, y, xscale, yscale, angle, colour, alpha});
   }
 
   std::vector<RecordedSprite> sprites;  // this frame's sprite draws, in order
+
+ protected:
+  bool draws() const override { return false; }
 };
 
 // Back ends for a headless run; the raw pointers stay valid while the runtime lives.

@@ -15,7 +15,8 @@ struct MouseFrames : ::testing::Test {
   MouseFrames() {
     h.runtime.add_room({.name = "room"});
     // A 960x720 window showing the game at 1.5x.
-    h.runtime.screen_mapping() = {.scale_x = 1.5, .scale_y = 1.5, .offset_x = 0, .offset_y = 0};
+    h.runtime.renderer().window_set_size(960, 720);
+    frame();  // the first composed frame sets the window mapping
   }
   void frame(std::function<void(Input&)> events = {}) {
     if (events) h.platform.queue([events](rt::Runtime& r) { events(r.input()); });
@@ -34,7 +35,8 @@ TEST_F(MouseFrames, position_maps_through_the_window_scale_and_the_camera_view) 
   expect_point(in.mouse_game(), {200, 100});
   expect_point(in.mouse_room(), {200, 100});
 
-  in.set_view({.x = 100, .y = 50, .width = 320, .height = 240});  // the camera zoomed in twice
+  h.runtime.renderer().set_view(100, 50, 320, 240);  // the camera zoomed in twice
+  frame();
   expect_point(in.mouse_room(), {200, 100});
 
   // A bordered window: the game area sits off the corner.

@@ -1,0 +1,26 @@
+#pragma once
+// The platform over SDL: events into the runtime, a window close ends the game, the frame loop
+// sleeps to the frame rate (there is no vsync to lean on), the locale gives the language.
+#include <memory>
+
+#include "runtime/backend/sdl_window.h"
+#include "runtime/platform.h"
+
+namespace rt {
+
+class SdlPlatform : public Platform {
+ public:
+  explicit SdlPlatform(std::unique_ptr<SdlWindow> window);
+  void poll(Runtime& runtime) override;
+  void pace(double frame_rate) override;
+  double millis() const override;
+  std::string system_language() const override;
+  SdlWindow& window() { return *window_; }
+
+ private:
+  std::unique_ptr<SdlWindow> window_;
+  unsigned long long start_ticks_;
+  double next_frame_ms_ = 0;
+};
+
+}  // namespace rt

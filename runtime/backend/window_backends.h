@@ -1,0 +1,21 @@
+#pragma once
+// Back ends for a real window: the SDL platform and the OpenGL renderer. Audio is headless here
+// until the OpenAL back end is wired in.
+#include <string>
+
+#include "runtime/backend/gl_renderer.h"
+#include "runtime/backend/sdl_platform.h"
+#include "runtime/runtime.h"
+
+namespace rt {
+
+struct WindowBackends {
+  Backends backends;
+  SdlPlatform* platform;
+  GlRenderer* renderer;
+};
+
+// Throws std::runtime_error when no window or GL context can be made.
+WindowBackends make_window_backends(const std::string& caption = "", int width = kGameWidth, int height = kGameHeight);
+
+}  // namespace rt

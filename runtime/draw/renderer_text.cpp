@@ -1,0 +1,175 @@
+// Text and rich text: laid out with the font library's metrics, drawn glyph by glyph.
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/draw/transform_ops.h"
+#include "runtime/render.h"
+#include "runtime/text/rich_text.h"
+#include "runtime/text/utf8.h"
+
+namespace rt {
+namespace {
+
+std::vector<std::u32string_view> split_lines(std::u32string_view text) {
+  std::vector<std::u32string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i)
+    if (i == text.size() || text[i] == U'\n') {
+      lines.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  return lines;
+}
+
+double align_offset(HAlign a, double width) {
+  return a == HAlign::Left ? 0 : a == HAlign::Center ? -std::floor(width / 2) : -width;
+}
+double align_offset(VAlign a, double height) {
+  return a == VAlign::Top ? 0 : a == VAlign::Middle ? -std::floor(height / 2) : -height;
+}
+
+std::uint32_t lerp_rgba(std::uint32_t a, std::uint32_t b, double t) {
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    double ca = (a >> shift) & 255, cb = (b >> shift) & 255;
+    out |= static_cast<std::uint32_t>(std::lround(ca + (cb - ca) * t)) << shift;
+  }
+  return out;
+}
+
+}  // namespace
+
+// Draws one line with its top-left at (pen_x, top) in the space of `t`; colour_at(x, y) gives
+// the colour of a glyph corner at that point of the same space.
+template <class CornerColour>
+void Renderer::draw_glyphs(std::u32string_view line, FontId font, const Transform& t, double pen_x, double top,
+                           CornerColour&& colour_at) {
+  const double baseline = top + std::round(fonts_->ascender(font));
+  const double page = fonts_->atlas().page_size();
+  for (char32_t cp : line) {
+    const Glyph& g = fonts_->drawn_glyph(font, cp);
+    if (g.picture.page >= 0) {
+      const AtlasRect& r = g.picture;
+      const double x0 = pen_x + g.left, y0 = baseline - g.top, x1 = x0 + r.w, y1 = y0 + r.h;
+      const std::uint32_t corners[4] = {colour_at(x0, y0), colour_at(x1, y0), colour_at(x1, y1), colour_at(x0, y1)};
+      add_quad({TextureRef::Kind::GlyphPage, r.page}, t, x0, y0, x1, y1, float(r.x / page), float(r.y / page),
+               float((r.x + r.w) / page), float((r.y + r.h) / page), corners);
+    }
+    pen_x += g.advance;
+  }
+}
+
+double Renderer::string_width(std::string_view text) { return fonts_->string_width(font_, decode_utf8(text)); }
+double Renderer::string_height(std::string_view text) { return fonts_->string_height(font_, decode_utf8(text)); }
+
+void Renderer::draw_text_transformed(double x, double y, std::string_view text, double xscale, double yscale,
+                                     double angle) {
+  draw_text_ext_transformed_colour(x, y, text, -1, xscale, yscale, angle, colour_, colour_, colour_, colour_, alpha_);
+}
+
+void Renderer::draw_text_ext_transformed_colour(double x, double y, std::string_view text, double separation,
+                                                double xscale, double yscale, double angle, int c1, int c2, int c3,
+                                                int c4, double alpha) {
+  if (!draws() || text.empty()) return;
+  const std::u32string decoded = decode_utf8(text);
+  const std::vector<std::u32string_view> lines = split_lines(decoded);
+  const double line_h = separation < 0 ? fonts_->line_height(font_) : separation;
+  const double total_h = line_h * static_cast<double>(lines.size());
+  const double block_w = std::max(1.0, fonts_->string_width(font_, decoded));
+  const double top = align_offset(valign_, total_h);
+  const double left = align_offset(halign_, block_w);
+  const Transform t = compose(current_transform(), placement(x, y, xscale, yscale, angle));
+  const std::uint32_t tl = pack_rgba(c1, alpha), tr = pack_rgba(c2, alpha), br = pack_rgba(c3, alpha),
+                      bl = pack_rgba(c4, alpha);
+  const bool flat = c1 == c2 && c2 == c3 && c3 == c4;
+  auto colour_at = [&](double px, double py) {
+    if (flat) return tl;
+    const double u = std::clamp((px - left) / block_w, 0.0, 1.0), v = std::clamp((py - top) / total_h, 0.0, 1.0);
+    return lerp_rgba(lerp_rgba(tl, tr, u), lerp_rgba(bl, br, u), v);
+  };
+  double line_top = top;
+  for (std::u32string_view line : lines) {
+    const double pen = align_offset(halign_, fonts_->string_width(font_, line));
+    draw_glyphs(line, font_, t, pen, line_top, colour_at);
+    line_top += line_h;
+  }
+}
+
+// ---- rich text ---------------------------------------------------------------------------
+
+void Renderer::draw_text_rich(double x, double y, std::string_view markup) {
+  if (!draws()) return;
+  struct Piece {
+    const RichRun* run;
+    std::u32string text;
+    FontId font;
+    double width, ascent, descent;  // pieces of a line share their baseline
+  };
+  struct Line {
+    std::vector<Piece> pieces;
+    double width = 0, ascent = 0, descent = 0;
+    double height() const { return ascent + descent; }
+  };
+  const std::vector<RichRun> runs = parse_rich_text(markup);
+  std::vector<Line> lines(1);
+  double style_scale = 1;
+  FontId style_font = font_;
+  for (const RichRun& run : runs) {
+    style_scale = run.scale;
+    style_font = run.font.empty() ? font_ : fonts_->find(run.font);
+    auto font_ascent = [&] { return std::round(fonts_->ascender(style_font)) * style_scale; };
+    auto font_descent = [&] { return fonts_->line_height(style_font) * style_scale - font_ascent(); };
+    if (run.kind == RichRun::Kind::LineBreak) {
+      if (lines.back().pieces.empty()) lines.back().ascent = font_ascent(), lines.back().descent = font_descent();
+      lines.emplace_back();
+      continue;
+    }
+    Piece p{&run, {}, style_font, 0, 0, 0};
+    if (run.kind == RichRun::Kind::Text) {
+      p.text = decode_utf8(run.text);
+      p.width = fonts_->string_width(style_font, p.text) * run.scale;
+      p.ascent = font_ascent();
+      p.descent = font_descent();
+    } else {
+      const SpriteInfo* info = sprites_ ? sprites_->get(sprites_->find(run.text)) : nullptr;
+      if (!info) continue;
+      p.width = info->width * run.scale;
+      p.ascent = info->height * run.scale;  // an inline picture stands on the baseline
+    }
+    Line& line = lines.back();
+    line.width += p.width;
+    line.ascent = std::max(line.ascent, p.ascent);
+    line.descent = std::max(line.descent, p.descent);
+    line.pieces.push_back(std::move(p));
+  }
+  if (lines.back().pieces.empty()) {
+    lines.back().ascent = std::round(fonts_->ascender(style_font)) * style_scale;
+    lines.back().descent = fonts_->line_height(style_font) * style_scale - lines.back().ascent;
+  }
+  double total_h = 0;
+  for (const Line& l : lines) total_h += l.height();
+
+  const Transform base = current_transform();
+  double line_top = y + align_offset(valign_, total_h);
+  for (const Line& line : lines) {
+    double pen = x + align_offset(halign_, line.width);
+    for (const Piece& p : line.pieces) {
+      const double top = line_top + line.ascent - p.ascent;
+      const std::uint32_t rgba = pack_rgba(p.run->colour, 1);
+      const std::uint32_t tinted = modulate_rgba(rgba, pack_rgba(colour_, alpha_));
+      if (p.run->kind == RichRun::Kind::Text) {
+        const Transform t = compose(base, placement(pen, top, p.run->scale, p.run->scale, 0));
+        draw_glyphs(p.text, p.font, t, 0, 0, [tinted](double, double) { return tinted; });
+      } else {
+        const SpriteId id = sprites_->find(p.run->text);
+        const SpriteInfo* info = sprites_->get(id);
+        draw_sprite_ext(id, 0, pen + info->xorigin * p.run->scale, top + info->yorigin * p.run->scale, p.run->scale,
+                        p.run->scale, 0, colour_, alpha_);
+      }
+      pen += p.width;
+    }
+    line_top += line.height();
+  }
+}
+
+}  // namespace rt

@@ -1,0 +1,71 @@
+#pragma once
+// A runtime on the real window back end (SDL's offscreen driver), with one instance whose draw
+// events run the test's lambdas, and pixel reads of the finished frame.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <functional>
+
+#include "runtime/backend/window_backends.h"
+#include "runtime/draw/sprite_art.h"
+#include "runtime/runtime.h"
+
+namespace test {
+
+struct DrawHook : rt::Instance {
+  std::function<void(rt::Renderer&)> draw, post_draw, gui;
+  void on_draw() override { if (draw) draw(runtime().renderer()); }
+  void on_post_draw() override { if (post_draw) post_draw(runtime().renderer()); }
+  void on_draw_gui() override { if (gui) gui(runtime().renderer()); }
+};
+
+inline rt::WindowBackends offscreen_backends(int w, int h) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  return rt::make_window_backends("test", w, h);
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  explicit WindowTest(int w = rt::kGameWidth, int h = rt::kGameHeight)
+      : parts_(offscreen_backends(w, h)), renderer(*parts_.renderer), runtime(std::move(parts_.backends)) {
+    runtime.classes().add<DrawHook, rt::Instance>("draw_hook");
+    runtime.add_room({.name = "room_test"});
+    rt::load_sprite_art(runtime);
+    runtime.start();
+    hook = runtime.create<DrawHook>();
+  }
+
+  // Runs one frame and keeps the window's pixels.
+  void frame() {
+    runtime.step();
+    pixels_ = renderer.read_pixels(rt::kWindowTarget);
+  }
+  std::array<int, 4> at(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * renderer.window_width() + x) * 4;
+    return {pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]};
+  }
+  // Adds sprites from art text to the runtime and the renderer.
+  void add_art(std::string_view text) {
+    for (rt::ArtSprite& s : rt::parse_sprite_art(text).sprites)
+      renderer.set_sprite_frames(runtime.sprites().add(s.info), s.info.width, s.info.height, s.frames);
+  }
+  std::array<int, 3> rgb(int x, int y) const {
+    auto p = at(x, y);
+    return {p[0], p[1], p[2]};
+  }
+
+ private:
+  rt::WindowBackends parts_;
+
+ protected:
+  rt::GlRenderer& renderer;
+  rt::Runtime runtime;
+  DrawHook* hook = nullptr;
+  std::vector<std::uint8_t> pixels_;
+};
+
+using Rgb = std::array<int, 3>;
+inline constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0}, kWhite{255, 255, 255};
+
+}  // namespace test
