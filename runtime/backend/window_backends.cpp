@@ -1,6 +1,6 @@
 #include "runtime/backend/window_backends.h"
 
-#include "runtime/backend/headless.h"
+#include "runtime/backend/openal_audio.h"
 
 namespace rt {
 
@@ -10,7 +10,7 @@ WindowBackends make_window_backends(const std::string& caption, int width, int h
   WindowBackends out{{}, platform.get(), renderer.get()};
   out.backends.platform = std::move(platform);
   out.backends.renderer = std::move(renderer);
-  out.backends.audio = std::make_unique<HeadlessAudio>();
+  out.backends.audio = make_openal_audio();
   return out;
 }
 
