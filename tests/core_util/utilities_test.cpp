@@ -25,7 +25,7 @@ TEST(RandomExcept, integer_draw_avoids_excluded_and_gives_up_when_nothing_is_lef
 }
 
 TEST(Weekday, names_in_both_languages_and_error_outside) {
-  hw::Game game(rt::make_headless_backends().backends);
+  hw::Game game(rt::make_headless_backends().backends, hw::Boot::Bare);
   EXPECT_EQ(hw::GetWeekday(game, 0), "Sunday");
   EXPECT_EQ(hw::GetWeekday(game, 7), "ERROR");
   EXPECT_EQ(hw::GetWeekday(game, 2.5), "ERROR");
