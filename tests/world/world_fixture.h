@@ -1,7 +1,6 @@
 #pragma once
 // The whole game on the headless back end, started into its first room with the world in it, in
-// a fresh working directory that holds the Music folder (the built streams where they exist,
-// else empty placeholder files, which the world accepts as present).
+// a fresh working directory that holds the Music folder.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,11 +14,9 @@
 #include "core/world/world.h"
 #include "runtime/backend/headless.h"
 #include "support/headless_runtime.h"
+#include "support/music_folder.h"
 
 namespace test {
-
-// Music/ with every stream file except `missing`.
-void write_music_folder(std::string_view missing = {});
 
 struct Marker : rt::Instance {};
 struct Persistent : rt::Instance {
