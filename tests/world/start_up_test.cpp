@@ -7,6 +7,7 @@
 #include "core/util/language.h"
 #include "core/world/first_room.h"
 #include "core/world/music_streams.h"
+#include "core/world/world_seams.h"
 #include "text/closed_captions.h"
 #include "world/world_fixture.h"
 
@@ -111,6 +112,69 @@ TEST_F(StartUp, language_set_refuses_other_values_and_restarts_the_room_even_for
   frames(1);
   EXPECT_FALSE(game->exists(id));
   EXPECT_EQ(hw::Flag_GetNumber(*game, hw::FLAG_TYPE::SETTINGS, hw::FLAG_SETTINGS::LANGUAGE, -1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using test::WorldGame;
+using Settings = WorldGame;
+
+void store_settings(hw::Game& g, std::initializer_list<std::pair<int, double>> values) {
+  for (auto [slot, value] : values) hw::Flag_Set(g, hw::FLAG_TYPE::SETTINGS, slot, value);
+  hw::Flag_Save(g, hw::FLAG_TYPE::SETTINGS);
+}
+
+TEST_F(Settings, a_chosen_border_makes_the_window_960x540_and_wins_over_any_other_border_picture) {
+  boot_and_settle([](hw::Game& g) {
+    store_settings(g, {{hw::FLAG_SETTINGS::BORDER, 2}, {hw::FLAG_SETTINGS::WINDOW_SIZE, 2}});
+  });
+  EXPECT_EQ(renderer.window_width(), 960);
+  EXPECT_EQ(renderer.window_height(), 540);
+  EXPECT_EQ(world()._window_size, 2);
+  const rt::SpriteId chosen = hw::seams::Border_Get_Sprite(*game, 2);
+  EXPECT_EQ(hw::seams::Border_GetSprite(*game), chosen);
+  hw::seams::Border_SetSprite(*game, hw::seams::Border_Get_Sprite(*game, 4));  // as a room marker would
+  frames(1);
+  EXPECT_EQ(hw::seams::Border_GetSprite(*game), chosen);
+  hw::Flag_Set(*game, hw::FLAG_TYPE::SETTINGS, hw::FLAG_SETTINGS::BORDER, 0.0);
+  frames(1);
+  EXPECT_FALSE(hw::seams::Border_IsEnabled(*game));
+  EXPECT_EQ(renderer.window_width(), 640);
+}
+
+TEST_F(Settings, stored_fullscreen_skips_the_window_scale) {
+  boot_and_settle([](hw::Game& g) {
+    store_settings(g, {{hw::FLAG_SETTINGS::FULLSCREEN, 2}, {hw::FLAG_SETTINGS::WINDOW_SIZE, 2}});
+  });
+  EXPECT_TRUE(renderer.window_fullscreen());
+  EXPECT_EQ(renderer.window_width(), 640);
+}
+
+TEST_F(Settings, a_phone_ignores_fullscreen_and_scale_and_shows_the_touch_controls_with_their_tip) {
+  platform.phone = true;
+  boot_and_settle([](hw::Game& g) {
+    g.classes().add<test::StandIn<0>, rt::Instance>("obj_left_analog");
+    g.classes().add<test::StandIn<1>, rt::Instance>("obj_touch_buttons");
+    g.classes().add<test::EndStepProbe, rt::Instance>("test_probe");
+    store_settings(g, {{hw::FLAG_SETTINGS::FULLSCREEN, 2}, {hw::FLAG_SETTINGS::WINDOW_SIZE, 2}});
+  });
+  EXPECT_FALSE(renderer.window_fullscreen());
+  EXPECT_EQ(renderer.window_width(), 640);
+  EXPECT_EQ(world()._window_size, 1);
+  // The caption panel's typers belong to the room, so the tip is read before the room changes.
+  std::vector<std::string> shown;
+  game->create<test::EndStepProbe>()->end_step = [&] {
+    if (shown.empty()) shown = captions();
+  };
+  frames(28);
+  EXPECT_EQ(count("obj_left_analog"), 0);
+  frames(1);
+  EXPECT_EQ(count("obj_left_analog"), 1);
+  EXPECT_EQ(count("obj_touch_buttons"), 1);
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "{font 1}Tap back button(mobile) or backspace&key(desktop) to switch the&mobile controller."}));
 }
 
 }  // namespace

@@ -25,6 +25,13 @@ struct Persistent : rt::Instance {
 // Distinct persistent stand-ins for classes of modules not built yet (one C++ type per class).
 template <int N>
 struct StandIn : Persistent {};
+// Runs `end_step` in its end step: after every other step of the frame, before a room change.
+struct EndStepProbe : Persistent {
+  std::function<void()> end_step;
+  void on_end_step() override {
+    if (end_step) end_step();
+  }
+};
 struct DrawCounter : Persistent {
   int draws = 0;
   void on_draw() override { ++draws; }
