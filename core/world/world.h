@@ -11,6 +11,7 @@ namespace hw {
 
 class Game;
 
+inline constexpr const char* kGameCaption = "HarrowickEngine";
 inline constexpr double kWorldDepth = -2000;
 inline constexpr int kStartTimer = 0;
 inline constexpr int kStartFrames = 30;

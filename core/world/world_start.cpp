@@ -42,6 +42,7 @@ void run_game_start(world& w) {
   game.global.reset();
   game.set_frame_rate(60);
   game.renderer().window_set_size(rt::kGameWidth, rt::kGameHeight);
+  game.renderer().window_set_caption(kGameCaption);  // F1 left "Restarting..." there
   open_music_streams(game);
   init_modules(game);
   create_service_objects(game);

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "core/save/ini_mirror.h"
 #include "world/world_fixture.h"
@@ -13,6 +14,7 @@ void register_service_stand_ins(hw::Game& g) {
   g.classes().add<test::StandIn<1>, rt::Instance>("fader");
   g.classes().add<test::StandIn<2>, rt::Instance>("border");
   g.classes().add<test::StandIn<3>, rt::Instance>("obj_debug");
+  g.classes().add<test::EndStepProbe, rt::Instance>("test_probe");
 }
 
 TEST_F(RestartAndEnd, f1_restarts_the_game_with_exactly_one_world_and_one_of_each_service_object) {
@@ -21,8 +23,11 @@ TEST_F(RestartAndEnd, f1_restarts_the_game_with_exactly_one_world_and_one_of_eac
   ASSERT_EQ(room(), "room_logo");
   for (int restart = 0; restart < 2; ++restart) {
     game->global.jolt = true;
+    std::string caption_in_the_frame;
+    game->create<test::EndStepProbe>()->end_step = [&] { caption_in_the_frame = renderer.window_caption(); };
     press({rt::key::F1});
-    EXPECT_EQ(renderer.window_caption(), "Restarting...");
+    EXPECT_EQ(caption_in_the_frame, "Restarting...");
+    EXPECT_EQ(renderer.window_caption(), hw::kGameCaption);  // the new run names the game again
     EXPECT_FALSE(game->global.jolt);  // every global back to its default
     frames(40);
     EXPECT_EQ(room(), "room_logo");
