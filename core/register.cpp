@@ -6,10 +6,12 @@
 #include "core/game.h"
 #include "core/music/hint_bgm.h"
 #include "core/music/sound_assets.h"
+#include "core/world/world.h"
 
 namespace hw {
 
 void register_core(Game& game) {
+  game.classes().add<world, rt::Instance>("world");
   game.classes().add<shaker, rt::Instance>("shaker");
   game.classes().add<hint_bgm, rt::Instance>("hint_bgm");
   game.classes().add<demo_recorder, rt::Instance>("demo_recorder");
