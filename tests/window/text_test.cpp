@@ -8,32 +8,7 @@
 namespace test {
 namespace {
 
-struct Box {
-  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-  bool empty() const { return right < 0; }
-};
-
-class TextWindowTest : public WindowTest {
- protected:
-  // The box of pixels matching `want`, within the rectangle given.
-  Box find(Rgb want, int x0, int y0, int x1, int y1) const {
-    Box b;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x)
-        if (rgb(x, y) == want) {
-          b.left = std::min(b.left, x), b.right = std::max(b.right, x);
-          b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
-        }
-    return b;
-  }
-  // Any lit pixel in the rectangle.
-  bool lit(int x0, int y0, int x1, int y1) const {
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x)
-        if (rgb(x, y) != kBlack) return true;
-    return false;
-  }
-};
+using TextWindowTest = WindowTest;
 
 TEST_F(TextWindowTest, latin_and_cjk_text_render_inside_their_measured_width) {
   struct Case {
