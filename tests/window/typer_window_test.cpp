@@ -84,5 +84,24 @@ TEST_F(TyperWindowTest, types_latin_and_chinese_one_glyph_a_frame_where_the_layo
   EXPECT_FALSE(typed == block(bx, by + 200, bw, bh)) << "not from the pixel font";
 }
 
+TEST_F(TyperWindowTest, four_corner_colours_run_left_to_right_at_the_top_and_at_the_bottom) {
+  // Corner order top-left, top-right, bottom-left, bottom-right: red on the left, blue on the right.
+  auto* typer = game.create<hw::text_typer>(300, 200);
+  typer->set_text("{instant true}{scale 4}{color_text `red` `blue` `red` `blue`}M");
+  frame();
+  const Box m = lit_box(0, 0, 640, 480);
+  ASSERT_FALSE(m.empty());
+  EXPECT_GT(m.right - m.left, 20) << "drawn four times its size";
+  for (int y : {m.top + 2, m.bottom - 2}) {
+    SCOPED_TRACE(y);
+    int first = m.left, last = m.right;
+    while (first < last && rgb(first, y) == kBlack) ++first;
+    while (last > first && rgb(last, y) == kBlack) --last;
+    const Rgb left = rgb(first, y), right = rgb(last, y);
+    EXPECT_GT(left[0], left[2]);
+    EXPECT_GT(right[2], right[0]);
+  }
+}
+
 }  // namespace
 }  // namespace test

@@ -53,24 +53,30 @@ class FramePixels {
   }
   // The box of pixels matching `want`, within [x0, x1) x [y0, y1).
   Box find(Rgb want, int x0, int y0, int x1, int y1) const {
+    return box_where(x0, y0, x1, y1, [&](Rgb c) { return c == want; });
+  }
+  // The box of pixels other than `background`, within [x0, x1) x [y0, y1).
+  Box lit_box(int x0, int y0, int x1, int y1, Rgb background = kBlack) const {
+    return box_where(x0, y0, x1, y1, [&](Rgb c) { return c != background; });
+  }
+  // Any pixel in [x0, x1) x [y0, y1) other than `background`.
+  bool lit(int x0, int y0, int x1, int y1, Rgb background = kBlack) const {
+    return !lit_box(x0, y0, x1, y1, background).empty();
+  }
+
+ protected:
+  template <class Match>
+  Box box_where(int x0, int y0, int x1, int y1, Match&& match) const {
     Box b;
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x)
-        if (rgb(x, y) == want) {
+        if (match(rgb(x, y))) {
           b.left = std::min(b.left, x), b.right = std::max(b.right, x);
           b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
         }
     return b;
   }
-  // Any pixel in [x0, x1) x [y0, y1) other than `background`.
-  bool lit(int x0, int y0, int x1, int y1, Rgb background = kBlack) const {
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x)
-        if (rgb(x, y) != background) return true;
-    return false;
-  }
 
- protected:
   std::vector<std::uint8_t> pixels_;
   int width_ = 0;
 };
