@@ -71,7 +71,12 @@ void ui_dialog::step_menu(Game& game) {
   }
 }
 
-void ui_dialog::on_destroy() { set_player_dialog_lock(game_of(*this), true); }
+void ui_dialog::on_destroy() {
+  Game& game = game_of(*this);
+  // A box closed from outside takes its page with it.
+  if (rt::Instance* page = game.find(_inst)) game.destroy(*page);
+  set_player_dialog_lock(game, true);
+}
 
 double ui_dialog::widest_option(const Game& game) const {
   double margin = _font == "font_chs" ? 10 : 15;
