@@ -19,15 +19,18 @@ void draw_demo_text(Game& game, double x, double y, std::string_view text, DemoT
   const int colour = r.colour();
   const double alpha = r.alpha();
   const rt::HAlign halign = r.halign();
+  const rt::VAlign valign = r.valign();
   r.set_colour(rt::c_red);
   r.set_alpha(1);
   r.set_halign(align == DemoTextAlign::Left ? rt::HAlign::Left
                : align == DemoTextAlign::Centre ? rt::HAlign::Center
                                                 : rt::HAlign::Right);
+  r.set_valign(rt::VAlign::Top);
   r.draw_text(x, y, text);
   r.set_colour(colour);
   r.set_alpha(alpha);
   r.set_halign(halign);
+  r.set_valign(valign);
 }
 
 }  // namespace hw

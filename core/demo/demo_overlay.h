@@ -16,7 +16,8 @@ int next_demo_blink(int tick);
 void draw_demo_icon(Game& game, std::string_view sprite_name, int tick);
 
 enum class DemoTextAlign { Left, Centre, Right };
-// Red, opaque overlay text in the current font, aligned horizontally at x; the draw state is restored.
+// Red, opaque overlay text in the current font, its top at y and aligned horizontally at x;
+// the draw state is restored.
 void draw_demo_text(Game& game, double x, double y, std::string_view text, DemoTextAlign align);
 
 }  // namespace hw
