@@ -159,12 +159,15 @@ TEST_F(SaveSlot, LostMirrorKeepsWhatTheStaticFileHolds) {
   EXPECT_EQ(Player_GetName(game), "Player");
 }
 
-TEST_F(SaveSlot, SlotWithoutFilesLoadsNothing) {
+TEST_F(SaveSlot, SlotWithoutFilesIsReportedAndHasNoMedals) {
   Player_SetHp(game, 3);
+  game.global.passed[2] = true;  // another slot's medal must not follow into this one
   EXPECT_FALSE(Player_Load(game, 8));
   EXPECT_EQ(Flag_GetSaveSlot(game), 8);
   EXPECT_EQ(Player_GetHp(game), 3);
   EXPECT_EQ(Item_Get(game, 0), rt::Value(cls("item_quen")));
+  EXPECT_FALSE(game.global.passed[2]);
+  EXPECT_EQ(static_flag(FLAG_STATIC::ROOM), rt::Value(game.room_name(0)));  // absent, so the read default
 }
 
 TEST_F(SaveSlot, DamagedMirrorIsReadDefensively) {
