@@ -32,7 +32,10 @@ void Flag_Init(Game& game) {
   Flag_Custom(game);
 }
 
-void Flag_Uninit(Game& game) { game.flags.tables.clear(); }
+bool Flag_Uninit(Game& game) {
+  game.flags.tables.clear();
+  return true;
+}
 
 void Flag_Custom(Game& game) {
   for (const NewGameValue& v : kNewGameValues) Flag_Set(game, v.type, v.slot, new_game_value(game, v));

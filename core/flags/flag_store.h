@@ -19,7 +19,7 @@ struct FlagStore {
 
 // Creates the empty store and writes the new-game values.
 void Flag_Init(Game& game);
-void Flag_Uninit(Game& game);
+bool Flag_Uninit(Game& game);
 // Writes the new-game values; slots it does not name keep what they hold.
 void Flag_Custom(Game& game);
 

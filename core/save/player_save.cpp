@@ -41,16 +41,15 @@ bool Player_Save(Game& game, int slot) {
 
 bool Player_Load(Game& game, int slot) {
   Flag_SetSaveSlot(game, slot);
-  if (!rt::files::file_exists(ini_GetPath(slot)) &&
-      !rt::files::file_exists(Flag_GetSavePath(game, FLAG_TYPE::STATIC))) {
-    rt::files::log_problem("save slot " + std::to_string(slot) + " has no files to load");
-    return false;
-  }
+  bool has_files = rt::files::file_exists(ini_GetPath(slot)) ||
+                   rt::files::file_exists(Flag_GetSavePath(game, FLAG_TYPE::STATIC));
+  if (!has_files) rt::files::log_problem("save slot " + std::to_string(slot) + " has no files to load");
+  // Even an empty slot is read through: its medals are none, and absent slots get the defaults.
   Flag_Load(game, FLAG_TYPE::STATIC);
   ini_Load(game);
   Flag_Load(game, FLAG_TYPE::DYNAMIC);
   Flag_Load(game, FLAG_TYPE::INFO);
-  return true;
+  return has_files;
 }
 
 bool Save_WriteCheckpoint(Game& game) {

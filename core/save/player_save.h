@@ -9,8 +9,8 @@ class Game;
 // copying name, LV, time and room into the info table). False when any file could not be written.
 bool Player_Save(Game& game, int slot);
 // Makes the slot current and loads it: the static file, then the mirror over it, then the
-// dynamic and info files. False, loading nothing, when the slot has neither its INI file nor
-// its static file.
+// dynamic and info files. False when the slot has neither its INI file nor its static file;
+// the mirror's defaults then still fill absent slots and clear the medals.
 bool Player_Load(Game& game, int slot);
 
 // The checkpoint leaves the current slot as it was.

@@ -12,9 +12,12 @@ namespace {
 
 std::string flag_folder(int slot) { return rt::files::working_directory() + "/flag/" + std::to_string(slot); }
 
-// Copies a file when the source has it; a missing optional file is no failure.
-bool copy_if_present(const std::string& from, const std::string& to) {
-  return !rt::files::file_exists(from) || rt::files::file_copy(from, to);
+// Makes the target hold what the source holds: a copy of the file, or no file when the source
+// has none (a slot may be half there, such as one that holds only a medal).
+bool copy_or_absent(const std::string& from, const std::string& to) {
+  if (rt::files::file_exists(from)) return rt::files::file_copy(from, to);
+  rt::files::file_delete(to);
+  return !rt::files::file_exists(to);
 }
 
 }  // namespace
@@ -28,11 +31,11 @@ bool Save_SlotIsFree(const Game& /*game*/, int slot) {
 }
 
 bool Save_CopySlot(const Game& game, int from, int to) {
-  if (from == to || !Save_SlotExists(game, from)) return false;
+  if (from == to || Save_SlotIsFree(game, from)) return false;
   rt::files::directory_delete(flag_folder(to));
-  bool ok = rt::files::directory_create(flag_folder(to)) && rt::files::file_copy(ini_GetPath(from), ini_GetPath(to));
+  bool ok = rt::files::directory_create(flag_folder(to)) && copy_or_absent(ini_GetPath(from), ini_GetPath(to));
   for (int type : {FLAG_TYPE::INFO, FLAG_TYPE::STATIC}) {
-    ok = ok && copy_if_present(Flag_GetSavePath(game, type, from), Flag_GetSavePath(game, type, to));
+    ok = ok && copy_or_absent(Flag_GetSavePath(game, type, from), Flag_GetSavePath(game, type, to));
   }
   if (!ok) rt::files::log_problem("could not copy save slot " + std::to_string(from) + " to " + std::to_string(to));
   return ok;

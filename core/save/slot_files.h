@@ -9,7 +9,8 @@ bool Save_SlotExists(const Game& game, int slot);
 // Neither exists: a target that needs no confirmation.
 bool Save_SlotIsFree(const Game& game, int slot);
 // Recreates the target's flag folder and copies the INI file and the info and static files
-// (not the dynamic file). False when the source is incomplete or a copy failed.
+// (not the dynamic file). False when the source has neither its INI file nor its flag folder,
+// or a copy failed; a half-present source copies what it has.
 bool Save_CopySlot(const Game& game, int from, int to);
 // Copies, then deletes the source and makes the target current.
 bool Save_MoveSlot(Game& game, int from, int to);

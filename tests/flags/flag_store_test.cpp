@@ -39,6 +39,8 @@ TEST_F(Flags, TablesComeIntoBeingOnFirstWrite) {
   EXPECT_EQ(Flag_GetRaw(game, FLAG_TYPE::DYNAMIC), "{}");
   EXPECT_EQ(Flag_GetRaw(game, FLAG_TYPE::DEMO), "{}");
   EXPECT_TRUE(Flag_Clear(game, FLAG_TYPE::DEMO));
+  EXPECT_TRUE(Flag_Uninit(game));
+  EXPECT_FALSE(Flag_Clear(game, FLAG_TYPE::STATIC));  // every table is gone
 }
 
 TEST_F(Flags, SavePaths) {

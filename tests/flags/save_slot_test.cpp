@@ -159,12 +159,15 @@ TEST_F(SaveSlot, LostMirrorKeepsWhatTheStaticFileHolds) {
   EXPECT_EQ(Player_GetName(game), "Player");
 }
 
-TEST_F(SaveSlot, SlotWithoutFilesLoadsNothing) {
+TEST_F(SaveSlot, SlotWithoutFilesIsReportedAndHasNoMedals) {
   Player_SetHp(game, 3);
+  game.global.passed[2] = true;  // another slot's medal must not follow into this one
   EXPECT_FALSE(Player_Load(game, 8));
   EXPECT_EQ(Flag_GetSaveSlot(game), 8);
   EXPECT_EQ(Player_GetHp(game), 3);
   EXPECT_EQ(Item_Get(game, 0), rt::Value(cls("item_quen")));
+  EXPECT_FALSE(game.global.passed[2]);
+  EXPECT_EQ(static_flag(FLAG_STATIC::ROOM), rt::Value(game.room_name(0)));  // absent, so the read default
 }
 
 TEST_F(SaveSlot, DamagedMirrorIsReadDefensively) {
@@ -226,6 +229,17 @@ TEST_F(SaveSlot, CopyMoveAndDeleteFollowTheSlotRules) {
   EXPECT_FALSE(Save_CopySlot(game, 1, 3));
   Save_DeleteSlot(game, 2);
   EXPECT_TRUE(Save_SlotIsFree(game, 2));
+
+  // Only both files missing refuse: a slot holding only a medal copies what it has, and the
+  // target keeps nothing of its own old files.
+  Flag_SetSaveSlot(game, 4);
+  ASSERT_TRUE(ini_RecordMedal(game, 1));
+  ASSERT_TRUE(Player_Save(game, 5));
+  ASSERT_TRUE(Save_MoveSlot(game, 4, 5));
+  EXPECT_EQ(ini_text(5), "[passed]\n1=1\n");
+  EXPECT_TRUE(files::directory_exists("flag/5"));
+  EXPECT_FALSE(files::file_exists("flag/5/static"));
+  EXPECT_TRUE(Save_SlotIsFree(game, 4));
 }
 
 TEST_F(SaveSlot, ShopTalkStateTravelsWithTheSlotAndHandlesDoNot) {
