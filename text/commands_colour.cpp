@@ -49,7 +49,8 @@ constexpr std::array<CornerCommand, 3> kCornerCommands{{
 
 void add_colour_commands(CommandTable& table) {
   table.add("color", [](CommandContext& ctx, CommandArgs args) {
-    if (args.size() == 1) set_preset(ctx.engine.state.look, colour_arg(args[0]));
+    // A missing colour counts as white, like one of the wrong type.
+    if (args.size() <= 1) set_preset(ctx.engine.state.look, args.empty() ? kWhite : colour_arg(args[0]));
   });
   for (const auto& c : kCornerCommands) {
     table.add(std::string(c.name), [field = c.field](CommandContext& ctx, CommandArgs args) {

@@ -61,9 +61,14 @@ std::optional<MarkupCommand> read_command(std::string_view text, std::size_t& po
       string_mode = true;
       inside_backticks = !inside_backticks;
     } else if (!string_mode || inside_backticks) {
-      // An escaped character is always part of the token, never a separator.
+      // An escaped character joins the token and is never a separator, but an escaped `}`
+      // outside backticks still closes the command; the token it joined is dropped.
       if (c == '\\' && pos + 1 < text.size()) c = text[++pos];
       token.push_back(c);
+      if (c == '}' && !inside_backticks) {
+        ++pos;
+        return cmd;
+      }
     }
   }
   return std::nullopt;

@@ -30,6 +30,9 @@ TEST(ColourCommands, other_colours_are_flat_with_the_default_shadow) {
   EXPECT_EQ(lime.look.color_shadow, hw::kDefaultShadow);
   EXPECT_EQ(state_after("{color `Red`}").look.color_text, hw::corners(hw::kWhite, hw::kWhite));
   EXPECT_EQ(state_after("{color true}").look.color_text, hw::corners(hw::kWhite, hw::kWhite));
+  auto missing = state_after("{color `red`}{color}");
+  EXPECT_EQ(missing.look.color_text, hw::corners(hw::kWhite, hw::kWhite)) << "a missing colour counts as white";
+  EXPECT_EQ(missing.look.color_shadow, hw::kDefaultShadow);
 }
 
 TEST(ColourCommands, corner_setters_take_one_or_four_colours_only) {

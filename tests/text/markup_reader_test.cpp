@@ -27,7 +27,9 @@ const ReadCase kReads[] = {
     {"{insert `it\\`s`}", "insert", {std::string("it`s")}, 16},
     {"{insert `ab`cd}", "insert", {std::string("ab")}, 15},
     {"{insert `5`}", "insert", {std::string("5")}, 12},
-    {"{a \\}b}", "a", {std::monostate{}}, 7},
+    {"{a b\\ c}", "a", {std::monostate{}}, 8},
+    {"{a \\}b}", "a", {}, 5},  // an escaped brace still closes; its unfinished token is dropped
+    {"{insert `\\}`}", "insert", {std::string("}")}, 13},
     {"{}", "", {}, 2},
 };
 
