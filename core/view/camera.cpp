@@ -81,8 +81,11 @@ void camera::on_step() {
 // ends the frame.
 void camera::on_end_step() { apply_view(); }
 
+double camera::view_width() const { return zoomed(width, scale_x); }
+double camera::view_height() const { return zoomed(height, scale_y); }
+
 void camera::apply_view() {
-  const double view_w = zoomed(width, scale_x), view_h = zoomed(height, scale_y);
+  const double view_w = view_width(), view_h = view_height();
   double view_x = x + _shake_pos_x, view_y = y + _shake_pos_y;
   if (const rt::Instance* followed = runtime().find(target)) {
     const rt::RoomDef* room = runtime().room_def(runtime().room());

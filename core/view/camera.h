@@ -32,6 +32,9 @@ class camera : public rt::Instance {
   void reset();
   // Restarts both axes (offsets 0, hold counters 0, next step positive).
   void restart_shake();
+  // The room area the view shows: the size divided by the zoom.
+  double view_width() const;
+  double view_height() const;
   double shake_offset_x() const { return _shake_pos_x; }
   double shake_offset_y() const { return _shake_pos_y; }
 
