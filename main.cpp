@@ -1,12 +1,13 @@
 #include <exception>
 
 #include "core/game.h"
+#include "core/world/world.h"
 #include "runtime/backend/window_backends.h"
 #include "runtime/fatal_error.h"
 
 int main() {
   try {
-    rt::WindowBackends parts = rt::make_window_backends("HarrowickEngine");
+    rt::WindowBackends parts = rt::make_window_backends(hw::kGameCaption);
     hw::Game game(std::move(parts.backends));
     game.start();
     while (!game.game_ended()) game.step();

@@ -29,7 +29,7 @@ std::string page(const std::string& head) {
 
 struct Rig {
   rt::HeadlessBackends parts = rt::make_headless_backends();
-  hw::Game game{std::move(parts.backends)};
+  hw::Game game{std::move(parts.backends), hw::Boot::Bare};
   std::size_t quads = 0;
   Rig() {
     game.typer.draw_glyphs = [this](std::span<const hw::GlyphQuad> q) { quads += q.size(); };

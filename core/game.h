@@ -14,9 +14,13 @@
 
 namespace hw {
 
+// What the first room holds: the world controller (the game itself), or nothing, for tests that
+// drive one module on a bare runtime without the world's start-up and room changes.
+enum class Boot { World, Bare };
+
 class Game : public rt::Runtime {
  public:
-  explicit Game(rt::Backends backends);
+  explicit Game(rt::Backends backends, Boot boot = Boot::World);
 
   Global global;
   AnimTable anim;

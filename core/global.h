@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/music/sound_files.h"
+#include "runtime/audio.h"
 #include "runtime/fields.h"
 
 namespace hw {
@@ -26,10 +28,18 @@ struct Global : rt::FieldHost {
   bool jolt = false;
   double controller = 0;  // 0 keyboard, 1 Nintendo-layout pad, 2 Xbox-layout pad
   std::array<bool, kFightCount> passed{};
+  // One stream per file of kMusicFiles, in its order; reachable by name as `_bgm_bird` and so on.
+  std::array<int, kMusicFiles.size()> music_streams = make_closed_streams();
 
   void reset() { *this = Global{}; }
 
  protected:
+  static constexpr std::array<int, kMusicFiles.size()> make_closed_streams() {
+    std::array<int, kMusicFiles.size()> streams{};
+    streams.fill(-1);
+    return streams;
+  }
+
   rt::FieldRef member_field(std::string_view name) override;
 };
 

@@ -10,10 +10,12 @@
 #include "core/view/camera.h"
 #include "core/view/fader.h"
 #include "core/view/room_markers.h"
+#include "core/world/world.h"
 
 namespace hw {
 
 void register_core(Game& game) {
+  game.classes().add<world, rt::Instance>("world");
   game.classes().add<shaker, rt::Instance>("shaker");
   game.classes().add<hint_bgm, rt::Instance>("hint_bgm");
   game.classes().add<demo_recorder, rt::Instance>("demo_recorder");

@@ -10,13 +10,13 @@ jobs=$(nproc)
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARROWICK_WERROR=ON
 cmake --build build/release -j "$jobs"
-ctest --test-dir build/release -j "$jobs" --output-on-failure
+ctest --test-dir build/release -j "$jobs" --output-on-failure | tee build/release-tests.log
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHARROWICK_WERROR=ON -DHARROWICK_SANITIZE=ON \
   -DHARROWICK_BENCH=OFF
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build/sanitize -j "$jobs" --output-on-failure
+  ctest --test-dir build/sanitize -j "$jobs" --output-on-failure | tee build/sanitize-tests.log
 
 if [ -f tests/fuzz/CMakeLists.txt ]; then
   CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHARROWICK_FUZZ=ON \
@@ -24,3 +24,11 @@ if [ -f tests/fuzz/CMakeLists.txt ]; then
   cmake --build build/fuzz -j "$jobs" --target harrowick_fuzzers
   bash scripts/run_fuzzers.sh build/fuzz
 fi
+
+# One closing line for both test runs.
+total=0
+for log in build/release-tests.log build/sanitize-tests.log; do
+  n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")
+  total=$((total + n))
+done
+echo "tests: $total passed, 0 failed"

@@ -44,6 +44,8 @@ void closed_captions::start_queued(Game& game) {
   std::vector<Queued> starting = std::exchange(_queue, {});
   for (Queued& q : starting) {
     auto* typer = game.create<text_typer>(0, 0);
+    // Captions are often queued just before a room change (a notice, then the next screen).
+    typer->persistent = true;
     typer->set_text(kCaptionPrefix + q.text + "&");
     game.user_event(*typer, 15);  // laid out now, so its height is known
     if (typer->exists()) {

@@ -61,6 +61,7 @@ void text_typer::emit(const TypedGlyph& glyph) {
   auto* g = static_cast<text_single*>(
       runtime().create_depth(runtime().classes().id_of<text_single>(), x + glyph.x, y + glyph.y, glyph.depth));
   g->glyph = glyph;
+  g->persistent = persistent;  // a typer kept across rooms keeps its glyphs too
   _list_inst.push_back(g->id());
 }
 

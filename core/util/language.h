@@ -6,6 +6,11 @@ namespace hw {
 
 class Game;
 
+// Sets `global.language` (0 English, 1 Simplified Chinese), rebuilds the encounter table in it,
+// restarts the current room at the end of the frame so every text is made anew, and writes the
+// value into FLAG_SETTINGS::LANGUAGE in memory. Any other value changes nothing and gives false.
+bool Language_Set(Game& game, double language);
+
 bool IsEng(const Game& game);
 bool IsChs(const Game& game);
 

@@ -25,7 +25,7 @@ struct target_child : target {};
 
 struct AnimFixture : ::testing::Test {
   rt::HeadlessBackends parts = rt::make_headless_backends();
-  hw::Game game{std::move(parts.backends)};
+  hw::Game game{std::move(parts.backends), hw::Boot::Bare};
   rt::ClassId base_class = game.classes().add<plain_base, rt::Instance>("plain_base");
   rt::ClassId target_class = game.classes().add<target, plain_base>("target");
   rt::ClassId child_class = game.classes().add<target_child, target>("target_child");

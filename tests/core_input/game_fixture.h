@@ -10,7 +10,7 @@ namespace test {
 struct HeadlessGame {
   rt::HeadlessBackends parts = rt::make_headless_backends();
   rt::HeadlessPlatform& platform = *parts.platform;
-  hw::Game game{std::move(parts.backends)};
+  hw::Game game{std::move(parts.backends), hw::Boot::Bare};
   rt::Input& input = game.input();
 
   // One frame; `events` run at its poll, before any instance's begin step.

@@ -20,7 +20,7 @@ class Bgm : public ::testing::Test {
 
   rt::HeadlessBackends parts = rt::make_headless_backends();
   rt::HeadlessAudio& audio = *parts.audio;
-  Game game{std::move(parts.backends)};
+  Game game{std::move(parts.backends), hw::Boot::Bare};
   rt::SoundId room = stream("bgm_shop.ogg");
   rt::SoundId battle = stream("bgm_tollan.ogg");
   rt::SoundId effect = audio.find_sound("snd_hurt");

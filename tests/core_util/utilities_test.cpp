@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/util/colours.h"
 #include "core/util/random_except.h"
+#include "core/util/validate_objects.h"
 #include "core/util/weekday.h"
 #include "runtime/backend/headless.h"
 
@@ -25,13 +26,40 @@ TEST(RandomExcept, integer_draw_avoids_excluded_and_gives_up_when_nothing_is_lef
 }
 
 TEST(Weekday, names_in_both_languages_and_error_outside) {
-  hw::Game game(rt::make_headless_backends().backends);
+  hw::Game game(rt::make_headless_backends().backends, hw::Boot::Bare);
   EXPECT_EQ(hw::GetWeekday(game, 0), "Sunday");
   EXPECT_EQ(hw::GetWeekday(game, 7), "ERROR");
   EXPECT_EQ(hw::GetWeekday(game, 2.5), "ERROR");
   EXPECT_NE(hw::GetWeekday(game), "ERROR");
   game.global.language = 1;
   EXPECT_EQ(hw::GetWeekday(game, 6), "周六");
+}
+
+}  // namespace
+
+namespace {
+
+struct plain : rt::Instance {};
+
+struct mover : rt::Instance, hw::ValidatedMotion {
+  std::vector<std::string> calls;
+  void _move() override { calls.push_back("move"); }
+  void _stop() override { calls.push_back("stop"); }
+  void _lerp(double angle) override { calls.push_back("lerp " + std::to_string(static_cast<int>(angle))); }
+};
+
+TEST(ValidateObjects, check_runs_the_named_operation_on_instances_that_offer_them) {
+  hw::Game game(rt::make_headless_backends().backends, hw::Boot::Bare);
+  game.classes().add<mover, rt::Instance>("test_mover");
+  game.classes().add<plain, rt::Instance>("test_plain");
+  game.start();
+  mover* m = game.create<mover>();
+  for (const char* command : {"move", "stop", "lerp", "jump"}) hw::check(game, m->id(), command, 90);
+  EXPECT_EQ(m->calls, (std::vector<std::string>{"move", "stop", "lerp 90"}));
+  rt::InstanceId gone = m->id();
+  game.destroy(*m);
+  hw::check(game, gone, "move");
+  hw::check(game, game.create<plain>()->id(), "move");  // offers none: nothing happens
 }
 
 }  // namespace

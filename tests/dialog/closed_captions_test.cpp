@@ -4,6 +4,7 @@
 
 #include "dialog/dialog_rig.h"
 #include "text/closed_captions.h"
+#include "text/text_single.h"
 #include "text/text_typer.h"
 
 namespace {
@@ -175,20 +176,19 @@ TEST(ClosedCaptions, draws_the_text_area_grown_by_the_corner_picture_on_every_si
 
 namespace {
 
-TEST(ClosedCaptions, the_panel_outlives_a_room_change_and_lets_the_vanished_captions_go) {
+TEST(ClosedCaptions, the_panel_and_its_captions_outlive_a_room_change) {
   CaptionRig rig;
   rt::RoomId other = rig.game.add_room({.name = "test_room_other"});
-  hw::CC_Add(rig.game, "before the change");
-  rig.run_to(10);
+  hw::CC_Add(rig.game, "queued in the frame of the change");
   rig.game.room_goto(other);
-  rig.run_to(11);
+  rig.run_to(1);
   ASSERT_EQ(rig.game.count<hw::closed_captions>(), 1);
   EXPECT_EQ(rig.game.first<hw::closed_captions>(), rig.panel);
   rig.run_to(12);
-  EXPECT_TRUE(rig.panel->_list.empty());
-  hw::CC_Add(rig.game, "after the change");
-  rig.run_to(13);
-  EXPECT_EQ(rig.panel->_list.size(), 1u);
+  ASSERT_EQ(rig.panel->_list.size(), 1u);
+  EXPECT_TRUE(rig.game.exists(rig.panel->_list.front().typer));
+  EXPECT_GT(rig.game.count<hw::text_single>(), 0) << "its glyphs came along";
 }
+
 
 }  // namespace

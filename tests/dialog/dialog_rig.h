@@ -30,7 +30,7 @@ struct PlayerStandIn : rt::Instance {
 struct DialogRig {
   rt::HeadlessBackends parts = rt::make_headless_backends();
   rt::HeadlessRenderer& renderer = *parts.renderer;
-  hw::Game game{std::move(parts.backends)};
+  hw::Game game{std::move(parts.backends), hw::Boot::Bare};
   std::vector<std::string> sounds;
   std::vector<double> answers;  // FLAG_TEMP::TYPER_CHOICE writes, in order
 

@@ -11,7 +11,7 @@ namespace test {
 
 struct GameFixture : ::testing::Test {
   ScratchDir dir;
-  hw::Game game{rt::make_headless_backends().backends};
+  hw::Game game{rt::make_headless_backends().backends, hw::Boot::Bare};
 
   GameFixture() { hw::Flag_Init(game); }
 

@@ -15,7 +15,7 @@
 namespace {
 
 hw::Game& fuzz_game() {
-  static std::unique_ptr<hw::Game> game = std::make_unique<hw::Game>(rt::make_headless_backends().backends);
+  static std::unique_ptr<hw::Game> game = std::make_unique<hw::Game>(rt::make_headless_backends().backends, hw::Boot::Bare);
   return *game;
 }
 

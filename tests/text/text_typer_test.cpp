@@ -28,7 +28,7 @@ struct CharacterStandIn : Listener {};
 struct GameRig {
   rt::HeadlessBackends parts = rt::make_headless_backends();
   rt::HeadlessRenderer& renderer = *parts.renderer;
-  hw::Game game{std::move(parts.backends)};
+  hw::Game game{std::move(parts.backends), hw::Boot::Bare};
   hw::TyperKeys keys;
   std::vector<double> choice_flags;
   std::vector<hw::GlyphQuad> drawn;

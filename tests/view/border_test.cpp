@@ -195,7 +195,7 @@ TEST_F(BorderTest, border_marker_fades_to_its_picture_a_frame_after_the_room_sta
 
 TEST(BorderWithout, border_operations_with_no_border_are_refused) {
   rt::HeadlessBackends parts = rt::make_headless_backends();
-  hw::Game game{std::move(parts.backends)};
+  hw::Game game{std::move(parts.backends), hw::Boot::Bare};
   game.start();
   EXPECT_FALSE(hw::Border_SetEnabled(game, true));
   EXPECT_FALSE(hw::Border_SetSprite(game, 3));

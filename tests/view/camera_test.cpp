@@ -162,7 +162,7 @@ TEST_F(CameraTest, user_event_0_resets_and_every_setting_is_reachable_by_name) {
 
 TEST(CameraWithout, shaking_with_no_camera_is_refused) {
   rt::HeadlessBackends parts = rt::make_headless_backends();
-  hw::Game game{std::move(parts.backends)};
+  hw::Game game{std::move(parts.backends), hw::Boot::Bare};
   game.start();
   EXPECT_FALSE(hw::Camera_Shake(game, 2, 2));
   hw::Camera_Reset(game);  // nothing to reset, nothing happens

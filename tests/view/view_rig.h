@@ -18,7 +18,7 @@ struct ViewTicker : rt::Instance {
 struct ViewRig {
   rt::HeadlessBackends parts = rt::make_headless_backends();
   rt::HeadlessRenderer& renderer = *parts.renderer;
-  hw::Game game{std::move(parts.backends)};
+  hw::Game game{std::move(parts.backends), hw::Boot::Bare};
   rt::RoomId room_a = game.add_room({.name = "room_view_a"});
   rt::RoomId room_big = game.add_room({.name = "room_view_big", .width = 2000, .height = 1500});
   hw::camera* cam = nullptr;

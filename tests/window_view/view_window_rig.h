@@ -69,7 +69,7 @@ class ViewWindowTest : public ::testing::Test {
 
  protected:
   rt::GlRenderer& renderer;
-  hw::Game game{std::move(parts_.backends)};
+  hw::Game game{std::move(parts_.backends), hw::Boot::Bare};
   hw::camera* cam = nullptr;
   hw::fader* veil = nullptr;
   hw::border* frame_border = nullptr;
