@@ -4,7 +4,7 @@
 
 #include "core/anim/anim.h"
 #include "core/game.h"
-#include "core/view/named_instance.h"
+#include "core/util/by_name.h"
 
 namespace hw {
 namespace {
@@ -144,7 +144,7 @@ bool Camera_Shake(Game& game, double x, double y, double speed_x, double speed_y
   cam->shake_decrease_x = decrease_x;
   cam->shake_decrease_y = decrease_y;
   cam->restart_shake();
-  if (blur) create_named(game, "obj_effect_blur");  // its own defaults are the blur's defaults
+  if (blur) create_by_name(game, "obj_effect_blur", 0);  // made with its own defaults, as Blur_Make() does
   return true;
 }
 

@@ -35,8 +35,6 @@ class camera : public rt::Instance {
   // The room area the view shows: the size divided by the zoom.
   double view_width() const;
   double view_height() const;
-  double shake_offset_x() const { return _shake_pos_x; }
-  double shake_offset_y() const { return _shake_pos_y; }
 
  protected:
   rt::FieldRef member_field(std::string_view name) override;

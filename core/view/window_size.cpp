@@ -2,7 +2,7 @@
 
 #include "core/flags/flag_store.h"
 #include "core/game.h"
-#include "core/view/named_instance.h"
+#include "core/util/by_name.h"
 
 namespace hw {
 namespace {
@@ -14,7 +14,7 @@ struct WindowScale {
 constexpr WindowScale kWindowScales[] = {{1, 640, 480}, {1.5, 960, 720}, {2, 1280, 960}};
 
 void store_in(Game& game, std::string_view class_name, double window_size) {
-  if (rt::Instance* inst = first_instance_named(game, class_name)) inst->set_field("_window_size", window_size);
+  if (rt::Instance* inst = first_by_name(game, class_name)) inst->set_field("_window_size", window_size);
 }
 
 }  // namespace

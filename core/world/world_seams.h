@@ -1,13 +1,8 @@
 #pragma once
-// The least the world needs of modules that are not built yet: the encounter table, the shop
-// registry, the debug object and the touch schemes. Each later module replaces its part of this file.
-#include <string_view>
-
-#include "runtime/ids.h"
-
-namespace rt {
-class Instance;
-}
+// The least the world needs of modules that are not built yet: the encounter table and the shop
+// registry. The debug object and the touch schemes are reached by class name (by_name.h). Each
+// later module replaces its part of this file.
+#include "core/util/by_name.h"
 
 namespace hw {
 
@@ -22,11 +17,5 @@ void Shop_Init(Game& game);
 bool Shop_Uninit(Game& game);
 
 }  // namespace seams
-
-// An instance of the class of that name at (x, y) and `depth` when the class is registered;
-// null when it is not (a screen or scheme whose module is not built yet).
-rt::Instance* create_by_name(Game& game, std::string_view class_name, double depth);
-bool exists_by_name(const Game& game, std::string_view class_name);
-void destroy_by_name(Game& game, std::string_view class_name);
 
 }  // namespace hw

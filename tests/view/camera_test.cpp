@@ -38,7 +38,7 @@ TEST_F(CameraTest, room_start_resets_position_zoom_target_shake_and_tweens) {
   EXPECT_EQ(cam->y, 0);
   EXPECT_EQ(cam->target, rt::kNoone);
   EXPECT_EQ(cam->shake_x, 0);
-  EXPECT_EQ(cam->shake_offset_x(), 0);
+  EXPECT_EQ(cam->get_number("_shake_pos_x"), 0);
   EXPECT_EQ(view().x, 0);
   EXPECT_EQ(view().y, 0);
   EXPECT_EQ(view().width, 640);
@@ -77,7 +77,7 @@ TEST_F(CameraTest, a_new_shake_replaces_the_one_in_progress) {
   hw::Camera_Shake(game, 6, 6, 0, 0, false, false, 2, 2);
   frames(2);  // +6, then -4
   hw::Camera_Shake(game, 2, 2);
-  EXPECT_EQ(cam->shake_offset_x(), 0);
+  EXPECT_EQ(cam->get_number("_shake_pos_x"), 0);
   using Row = std::array<double, 2>;
   EXPECT_EQ(offsets(4), (std::vector<Row>{{2, 2}, {-1, -1}, {1, 1}, {0, 0}}));
 }

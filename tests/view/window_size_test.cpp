@@ -2,7 +2,7 @@
 
 #include "core/flags/flag_store.h"
 #include "core/view/frame_skip.h"
-#include "core/view/named_instance.h"
+#include "core/util/by_name.h"
 #include "core/view/window_size.h"
 #include "view/view_rig.h"
 
@@ -28,7 +28,7 @@ struct WindowSizeTest : ViewRig, ::testing::Test {
   rt::Instance* make(const char* class_name) {
     if (game.classes().find(class_name) == rt::kNoone)
       game.classes().add<ScaleHolder<Kind>, rt::Instance>(class_name);
-    return hw::create_named(game, class_name);
+    return hw::create_by_name(game, class_name, 0);
   }
 };
 
