@@ -6,6 +6,7 @@
 
 #include "core/anim/anim.h"
 #include "core/game.h"
+#include "core/view/filled_rectangle.h"
 #include "core/view/frame_layout.h"
 
 namespace hw {
@@ -42,8 +43,8 @@ void border::on_post_draw() {
   const double sh = full ? r.display_height() : r.window_height();
   const FrameLayout layout = frame_layout(sw, sh, _enabled);
   if (_enabled) {
-    draw_picture(_sprite_previous, 1, layout.frame_x, layout.frame_y, layout.scale, sw, sh);
-    draw_picture(_sprite, _alpha, layout.frame_x, layout.frame_y, layout.scale, sw, sh);
+    draw_picture(_sprite_previous, 1, layout, sw, sh);
+    draw_picture(_sprite, _alpha, layout, sw, sh);
   }
   r.draw_surface_ext(rt::kApplicationSurface, layout.game_x, layout.game_y, layout.scale, layout.scale, 0,
                      rt::c_white, 1);
@@ -51,21 +52,16 @@ void border::on_post_draw() {
 }
 
 // A picture stretched over the bordered frame, or black where there is no picture.
-void border::draw_picture(rt::SpriteId picture, double alpha, double x, double y, double scale, double fill_w,
+void border::draw_picture(rt::SpriteId picture, double alpha, const FrameLayout& layout, double fill_w,
                           double fill_h) {
   rt::Renderer& r = runtime().renderer();
+  const double x = layout.frame_x, y = layout.frame_y;
   if (runtime().sprites().get(picture)) {
-    r.draw_sprite_stretched_ext(picture, 0, x, y, kBorderFrameWidth * scale, kBorderFrameHeight * scale, rt::c_white,
-                                alpha);
+    r.draw_sprite_stretched_ext(picture, 0, x, y, kBorderFrameWidth * layout.scale, kBorderFrameHeight * layout.scale,
+                                rt::c_white, alpha);
     return;
   }
-  const int colour = r.colour();
-  const double old_alpha = r.alpha();
-  r.set_colour(rt::c_black);
-  r.set_alpha(alpha);
-  r.draw_rectangle(x, y, x + fill_w - 1, y + fill_h - 1, false);
-  r.set_colour(colour);
-  r.set_alpha(old_alpha);
+  fill_rectangle(r, x, y, x + fill_w - 1, y + fill_h - 1, rt::c_black, alpha);
 }
 
 void border::set_enabled(bool enabled) {

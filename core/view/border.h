@@ -5,6 +5,8 @@
 //
 // A new picture cross-fades over the one before it. The border keeps the pictures it shows
 // loaded and releases each one as soon as neither the current nor the fading-out slot holds it.
+// Our pictures are small and live in the sprite atlas with the rest, so loading and releasing is
+// bookkeeping here: the one place a back end with a texture per picture would upload and free.
 #include <vector>
 
 #include "runtime/instance.h"
@@ -13,6 +15,7 @@
 namespace hw {
 
 class Game;
+struct FrameLayout;
 
 inline constexpr int kBorderFadeFrames = 60;
 
@@ -40,8 +43,7 @@ class border : public rt::Instance {
  private:
   void load(rt::SpriteId picture);
   void release(rt::SpriteId picture);
-  void draw_picture(rt::SpriteId picture, double alpha, double x, double y, double scale, double fill_w,
-                    double fill_h);
+  void draw_picture(rt::SpriteId picture, double alpha, const FrameLayout& layout, double fill_w, double fill_h);
 
   std::vector<rt::SpriteId> loaded_;
 };

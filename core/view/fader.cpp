@@ -3,6 +3,7 @@
 #include "core/anim/anim.h"
 #include "core/game.h"
 #include "core/music/sound_effects.h"
+#include "core/view/filled_rectangle.h"
 
 namespace hw {
 
@@ -12,14 +13,7 @@ void fader::on_create() {
 }
 
 void fader::on_draw_gui() {
-  rt::Renderer& r = runtime().renderer();
-  const int colour = r.colour();
-  const double old_alpha = r.alpha();
-  r.set_colour(color);
-  r.set_alpha(alpha);
-  r.draw_rectangle(0, 0, rt::kGameWidth - 1, rt::kGameHeight - 1, false);
-  r.set_colour(colour);
-  r.set_alpha(old_alpha);
+  fill_rectangle(runtime().renderer(), 0, 0, rt::kGameWidth - 1, rt::kGameHeight - 1, color, alpha);
 }
 
 void fader::on_timer(int n) {
