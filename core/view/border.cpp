@@ -16,6 +16,31 @@ namespace {
 constexpr std::string_view kBorderPictures[] = {"spr_border_simple", "spr_border_sepia", "spr_border_rad",
                                                 "spr_border_dog"};
 
+// Composes with plain blending and no shader whatever the room's drawing left set, then gives
+// that state back to the drawing that follows.
+class PlainGpuState {
+ public:
+  explicit PlainGpuState(rt::Renderer& r) : r_(r), saved_(r.gpu_state()) {
+    r.shader_reset();
+    r.gpu_set_blendenable(true);
+    r.gpu_set_blendmode(rt::BlendMode::Normal);
+    r.gpu_set_colorwriteenable(true, true, true, true);
+  }
+  ~PlainGpuState() {
+    const rt::BlendState& b = saved_.blend;
+    r_.gpu_set_blendmode_ext_sepalpha(b.src, b.dst, b.src_alpha, b.dst_alpha);
+    r_.gpu_set_blendenable(b.enabled);
+    r_.gpu_set_colorwriteenable(saved_.mask.r, saved_.mask.g, saved_.mask.b, saved_.mask.a);
+    r_.shader_set(saved_.shader);
+  }
+  PlainGpuState(const PlainGpuState&) = delete;
+  PlainGpuState& operator=(const PlainGpuState&) = delete;
+
+ private:
+  rt::Renderer& r_;
+  const rt::GpuState saved_;
+};
+
 }  // namespace
 
 void border::on_create() {
@@ -42,6 +67,7 @@ void border::on_post_draw() {
   const double sw = full ? r.display_width() : r.window_width();
   const double sh = full ? r.display_height() : r.window_height();
   const FrameLayout layout = frame_layout(sw, sh, _enabled);
+  const PlainGpuState plain(r);
   if (_enabled) {
     draw_picture(_sprite_previous, 1, layout, sw, sh);
     draw_picture(_sprite, _alpha, layout, sw, sh);

@@ -83,6 +83,19 @@ TEST_F(BorderedWindowTest, no_picture_shows_black_around_the_game) {
   EXPECT_EQ(rgb(160, 300), kRed);
 }
 
+TEST_F(BorderedWindowTest, composes_in_plain_state_whatever_the_room_left_set) {
+  show_rad_border();
+  const rt::ShaderId gray = renderer.shader_find("shd_gray");
+  hook->draw = [gray](rt::Renderer& r) {
+    r.draw_clear(rt::c_red);
+    r.shader_set(gray);  // left on by the room's drawing
+  };
+  frame();
+  EXPECT_EQ(rgb(5, 5), kRadOuter);
+  EXPECT_EQ(rgb(400, 300), kRed);
+  EXPECT_EQ(renderer.shader_current(), gray) << "given back to the drawing after the border";
+}
+
 TEST_F(WideWindowTest, without_the_border_the_game_is_letterboxed_keeping_its_aspect) {
   fill_room(rt::c_red);
   mark_screen_layer_corners();
