@@ -17,14 +17,10 @@
 #include "core/view/border.h"
 #include "core/view/camera.h"
 #include "core/view/fader.h"
+#include "view/view_rig.h"
 #include "window/window_fixture.h"
 
 namespace test {
-
-struct WindowViewTicker : rt::Instance {
-  void on_create() override { persistent = true; }
-  void on_step() override { hw::Anim_Step(hw::game_of(*this)); }
-};
 
 inline rt::WindowBackends quiet_backends(int width, int height) {
   setenv("ALSOFT_DRIVERS", "null", 1);
@@ -35,12 +31,12 @@ class ViewWindowTest : public ::testing::Test {
  protected:
   explicit ViewWindowTest(int width = rt::kGameWidth, int height = rt::kGameHeight)
       : parts_(quiet_backends(width, height)), renderer(*parts_.renderer) {
-    game.classes().add<WindowViewTicker, rt::Instance>("test_window_view_ticker");
+    game.classes().add<ViewTicker, rt::Instance>("test_view_ticker");
     game.classes().add<DrawHook, rt::Instance>("draw_hook");
     game.start();
     game.set_frame_rate(1000);  // the window back end paces frames in real time
     hw::Anim_Init(game);
-    game.create<WindowViewTicker>();
+    game.create<ViewTicker>();
     cam = game.create<hw::camera>();
     veil = game.create<hw::fader>();
     frame_border = game.create<hw::border>();
