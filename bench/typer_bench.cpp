@@ -1,11 +1,14 @@
-// Frame cost of a 2,000-glyph page with effects (shake, shadow, outline, colours), headless:
-// typing it instantly in one frame, typing it glyph by glyph, and a frame with it fully shown.
+// Frame cost of a 2,000-glyph page with effects (shake, shadow, outline, colours), headless with
+// the real fonts' metrics: typing it instantly in one frame, typing it glyph by glyph, and a frame
+// with it fully shown (quads counted, or handed to the game's own glyph drawer).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "core/game.h"
 #include "runtime/backend/headless.h"
+#include "runtime/backend/window_backends.h"
 #include "text/text_typer.h"
 
 namespace {
@@ -27,12 +30,18 @@ std::string page(const std::string& head) {
   return markup;
 }
 
+rt::Backends headless() { return rt::make_headless_backends().backends; }
+rt::Backends window() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  return rt::make_window_backends("bench").backends;
+}
+
 struct Rig {
-  rt::HeadlessBackends parts = rt::make_headless_backends();
-  hw::Game game{std::move(parts.backends), hw::Boot::Bare};
+  hw::Game game;
   std::size_t quads = 0;
-  Rig() {
-    game.typer.draw_glyphs = [this](std::span<const hw::GlyphQuad> q) { quads += q.size(); };
+  explicit Rig(bool count_quads = true, rt::Backends backends = headless()) : game(std::move(backends), hw::Boot::Bare) {
+    if (count_quads) game.typer.draw_glyphs = [this](std::span<const hw::GlyphQuad> q) { quads += q.size(); };
     game.start();
   }
   hw::text_typer* make(const std::string& markup) {
@@ -82,6 +91,25 @@ void BM_FrameWithShownPage(benchmark::State& state) {
   state.counters["quads_per_frame"] = static_cast<double>(rig.quads) / static_cast<double>(state.iterations() + 1);
 }
 BENCHMARK(BM_FrameWithShownPage)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWithShownPageThroughRenderer(benchmark::State& state) {
+  Rig rig(false);
+  auto* t = rig.make(page("{instant true}"));
+  rig.game.step();
+  t->override_alpha_enabled = true;
+  for (auto _ : state) rig.game.step();
+}
+BENCHMARK(BM_FrameWithShownPageThroughRenderer)->Unit(benchmark::kMillisecond);
+
+// The same frame drawn in a real window (SDL's offscreen driver), as the game shows it.
+void BM_WindowFrameWithShownPage(benchmark::State& state) {
+  Rig rig(false, window());
+  auto* t = rig.make(page("{instant true}"));
+  rig.game.step();
+  t->override_alpha_enabled = true;
+  for (auto _ : state) rig.game.step();
+}
+BENCHMARK(BM_WindowFrameWithShownPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "runtime/screen_mapping.h"
 #include "runtime/sprite.h"
 #include "runtime/text/fonts.h"
+#include "runtime/text/rich_layout.h"
 
 namespace rt {
 
@@ -91,7 +92,8 @@ class Renderer {
   void draw_clear(int colour) { draw_clear_alpha(colour, 1); }
   void draw_clear_alpha(int colour, double alpha);
   void draw_rectangle(double x1, double y1, double x2, double y2, bool outline);
-  void draw_rectangle_colour(double x1, double y1, double x2, double y2, int c1, int c2, int c3, int c4, bool outline);
+  virtual void draw_rectangle_colour(double x1, double y1, double x2, double y2, int c1, int c2, int c3, int c4,
+                                     bool outline);
   void draw_line(double x1, double y1, double x2, double y2) { draw_line_width(x1, y1, x2, y2, 1); }
   void draw_line_width(double x1, double y1, double x2, double y2, double width);
   void draw_circle(double x, double y, double r, bool outline);
@@ -111,6 +113,8 @@ class Renderer {
   double glyph_width(char32_t cp) { return fonts_->glyph_width(font_, cp); }
   // The bracket markup of rich text at (x, y) in the draw alignment, tinted by draw colour and alpha.
   void draw_text_rich(double x, double y, std::string_view markup);
+  // The size draw_text_rich covers, starting in the draw font.
+  TextSize string_size_rich(std::string_view markup);
 
   // ---- surfaces ----
   int surface_create(int width, int height);

@@ -33,13 +33,14 @@ void closed_captions::on_draw_gui() {
   corner.sprite = game.sprites().find("spr_closed_captions_corner");
   corner.info = game.sprites().get(corner.sprite);
   double cw = corner.width(), ch = corner.height();
+  rt::Renderer& r = game.renderer();
   double left = _x - _left, top = _y - _up, width = _left + _right, height = _up + _down;
 
-  fill_rect(game, left, top, width, height, _color, alpha);
-  fill_rect(game, left - cw, top, cw, height, _color, alpha);
-  fill_rect(game, _x + _right, top, cw, height, _color, alpha);
-  fill_rect(game, left, top - ch, width, ch, _color, alpha);
-  fill_rect(game, left, _y + _down, width, ch, _color, alpha);
+  fill_rect(r, left, top, width, height, _color, alpha);
+  fill_rect(r, left - cw, top, cw, height, _color, alpha);
+  fill_rect(r, _x + _right, top, cw, height, _color, alpha);
+  fill_rect(r, left, top - ch, width, ch, _color, alpha);
+  fill_rect(r, left, _y + _down, width, ch, _color, alpha);
   corner.draw(game, left - cw, top - ch, false, false, _color, alpha);
   corner.draw(game, _x + _right, top - ch, true, false, _color, alpha);
   corner.draw(game, left - cw, _y + _down, false, true, _color, alpha);

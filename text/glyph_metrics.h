@@ -1,6 +1,6 @@
 #pragma once
-// What layout needs of a font, unscaled: the advance of one glyph and the line height. The
-// drawing back end answers for the real fonts; FixedGlyphMetrics answers from a table.
+// What layout needs of a font, unscaled: the advance of one glyph and the line height.
+// FontLibraryMetrics answers for the real fonts; FixedGlyphMetrics answers from a table.
 #include <array>
 
 #include "text/typer_fonts.h"

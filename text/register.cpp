@@ -1,7 +1,6 @@
 #include "core/game.h"
 #include "core/register.h"
 #include "text/closed_captions.h"
-#include "text/panel_rect.h"
 #include "text/text_single.h"
 #include "text/text_typer.h"
 #include "text/typer_wiring.h"
@@ -15,7 +14,6 @@ void register_text(Game& game) {
   wire_typer_services(game);
   game.classes().add<ui_dialog, rt::Instance>("ui_dialog");
   game.classes().add<closed_captions, rt::Instance>("closed_captions");
-  if (game.sprites().find(kPixelSprite) < 0) game.sprites().add({.name = kPixelSprite});
 }
 
 void register_typer_command(Game& game, std::string name, CommandHandler handler) {

@@ -1,7 +1,6 @@
 #pragma once
-// The dialog box's name tag and side options go through the rich-text renderer seam of the typer
-// services. Until the renderer is wired, texts measure as plain glyphs of the typer's metrics
-// (one line) and draw nothing.
+// The dialog box's name tag and side options go through the rich-text seams of the typer
+// services; an unwired seam measures 0 by 0 and draws nothing.
 #include <string_view>
 
 #include "text/typer_services.h"

@@ -8,22 +8,21 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/text/rich_layout.h"
 #include "text/command_table.h"
 #include "text/glyph_metrics.h"
 #include "text/glyph_quads.h"
 
 namespace hw {
 
-struct RichTextSize {
-  double width = 0, height = 0;
-};
+using RichTextSize = rt::TextSize;
 
 struct TyperKeys {
   bool confirm = false, cancel = false, left = false, right = false;  // pressed this frame
 };
 
 struct TyperServices {
-  // Font metrics of the real fonts; until the drawing layer provides them, a pixel-font cell.
+  // Font metrics: the game wires the real fonts; on its own, a pixel-font cell.
   std::shared_ptr<const GlyphMetrics> metrics = std::make_shared<FixedGlyphMetrics>();
   // The logical inputs pressed this frame.
   std::function<TyperKeys()> read_keys;
@@ -41,7 +40,7 @@ struct TyperServices {
   // Draws glyph quads with the real fonts, on the current target.
   std::function<void(std::span<const GlyphQuad>)> draw_glyphs;
   // The rich-text renderer (bracket markup): the unscaled size of a text in a font, and drawing
-  // one on the current target in white, starting in that font. See rich_text.h for the stand-ins.
+  // one on the current target in white, starting in that font. Unwired, texts measure 0 by 0.
   std::function<RichTextSize(std::string_view font, std::string_view markup)> measure_rich_text;
   std::function<void(std::string_view font, double x, double y, std::string_view markup)> draw_rich_text;
 

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/input/logical_inputs.h"
 #include "core/music/sound_effects.h"
+#include "text/glyph_drawing.h"
 
 namespace hw {
 
@@ -26,6 +27,16 @@ void wire_typer_services(Game& game) {
     return true;
   };
   s.play_sound = [&game](std::string_view sound) { play_sound(game, sound); };
+
+  auto fonts = std::make_shared<FontLibraryMetrics>(game.renderer().fonts());
+  s.metrics = fonts;
+  s.draw_glyphs = [&game, fonts](std::span<const GlyphQuad> quads) { draw_glyph_quads(game.renderer(), *fonts, quads); };
+  s.measure_rich_text = [&game](std::string_view font, std::string_view markup) {
+    return measure_rich_text_in(game.renderer(), font, markup);
+  };
+  s.draw_rich_text = [&game](std::string_view font, double x, double y, std::string_view markup) {
+    draw_rich_text_at(game.renderer(), font, x, y, markup);
+  };
 }
 
 }  // namespace hw

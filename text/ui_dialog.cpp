@@ -22,9 +22,9 @@ void play(const Game& game, std::string_view sound) {
   if (game.typer.play_sound) game.typer.play_sound(sound);
 }
 
-void draw_framed(rt::Runtime& runtime, const FramedRect& r) {
-  fill_rect(runtime, r.white.x, r.white.y, r.white.width, r.white.height, kWhite, 1);
-  fill_rect(runtime, r.black.x, r.black.y, r.black.width, r.black.height, kBlack, 1);
+void draw_framed(rt::Renderer& renderer, const FramedRect& r) {
+  fill_rect(renderer, r.white.x, r.white.y, r.white.width, r.white.height, kWhite, 1);
+  fill_rect(renderer, r.black.x, r.black.y, r.black.width, r.black.height, kBlack, 1);
 }
 
 }  // namespace
@@ -71,7 +71,12 @@ void ui_dialog::step_menu(Game& game) {
   }
 }
 
-void ui_dialog::on_destroy() { set_player_dialog_lock(game_of(*this), true); }
+void ui_dialog::on_destroy() {
+  Game& game = game_of(*this);
+  // A box closed from outside takes its page with it.
+  if (rt::Instance* page = game.find(_inst)) game.destroy(*page);
+  set_player_dialog_lock(game, true);
+}
 
 double ui_dialog::widest_option(const Game& game) const {
   double margin = _font == "font_chs" ? 10 : 15;
@@ -94,9 +99,9 @@ void ui_dialog::on_draw_gui() {
   Game& game = game_of(*this);
   measure(game);
   DialogLayout layout = layout_dialog(_top, length, widest_option(game), height);
-  draw_framed(game, layout.box);
+  draw_framed(game.renderer(), layout.box);
   if (_show_name) {
-    draw_framed(game, layout.name_tag);
+    draw_framed(game.renderer(), layout.name_tag);
     draw_rich_text(game, _font, layout.name_text.x, layout.name_text.y,
                    "[scale," + rt::to_display_string(scale) + "]" + _name);
   }
@@ -104,7 +109,7 @@ void ui_dialog::on_draw_gui() {
 }
 
 void ui_dialog::draw_side_menu(Game& game, const DialogLayout& layout) {
-  draw_framed(game, layout.options);
+  draw_framed(game.renderer(), layout.options);
   std::string scale_tag = "[scale," + rt::to_display_string(scale) + "]";
   for (int i = 1; i <= side.options(); ++i)
     draw_rich_text(game, _font, layout.option_x, option_text_y(_top, i), scale_tag + _choice_texts[i - 1]);

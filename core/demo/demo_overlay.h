@@ -16,7 +16,7 @@ int next_demo_blink(int tick);
 void draw_demo_icon(Game& game, std::string_view sprite_name, int tick);
 
 enum class DemoTextAlign { Left, Centre, Right };
-// Red overlay text. Draws nothing until the renderer can draw text.
+// Red overlay text in the draw font, its top at y, aligned on x.
 void draw_demo_text(Game& game, double x, double y, std::string_view text, DemoTextAlign align);
 
 }  // namespace hw

@@ -36,19 +36,35 @@ struct RecordedSprite {
   double alpha;
 };
 
-// Accepts every call; builds no geometry. Sprite draws are recorded; measurement is the real one.
+// A rectangle as asked for: corners inclusive, the top-left corner's colour, the draw alpha.
+struct RecordedRectangle {
+  double x1, y1, x2, y2;
+  int colour;
+  double alpha;
+  bool outline;
+};
+
+// Accepts every call; builds no geometry. Sprite and rectangle draws are recorded; measurement is
+// the real one.
 class HeadlessRenderer : public Renderer {
  public:
   void begin_frame(Runtime& runtime) override {
     Renderer::begin_frame(runtime);
     sprites.clear();
+    rectangles.clear();
   }
   void draw_sprite_ext(SpriteId sprite, double frame, double x, double y, double xscale, double yscale, double angle,
                        int colour, double alpha) override {
     sprites.push_back({sprite, frame, x, y, xscale, yscale, angle, colour, alpha});
   }
 
+  void draw_rectangle_colour(double x1, double y1, double x2, double y2, int c1, int /*c2*/, int /*c3*/, int /*c4*/,
+                             bool outline) override {
+    rectangles.push_back({x1, y1, x2, y2, c1, alpha(), outline});
+  }
+
   std::vector<RecordedSprite> sprites;  // this frame's sprite draws, in order
+  std::vector<RecordedRectangle> rectangles;
 
  protected:
   bool draws() const override { return false; }

@@ -4,7 +4,7 @@
 
 #include "runtime/draw/transform_ops.h"
 #include "runtime/render.h"
-#include "runtime/text/rich_text.h"
+#include "runtime/text/rich_layout.h"
 #include "runtime/text/utf8.h"
 
 namespace rt {
@@ -97,74 +97,29 @@ void Renderer::draw_text_ext_transformed_colour(double x, double y, std::string_
 
 // ---- rich text ---------------------------------------------------------------------------
 
+TextSize Renderer::string_size_rich(std::string_view markup) {
+  return layout_rich_text(*fonts_, sprites_, font_, markup).size();
+}
+
 void Renderer::draw_text_rich(double x, double y, std::string_view markup) {
   if (!draws()) return;
-  struct Piece {
-    const RichRun* run;
-    std::u32string text;
-    FontId font;
-    double width, ascent, descent;  // pieces of a line share their baseline
-  };
-  struct Line {
-    std::vector<Piece> pieces;
-    double width = 0, ascent = 0, descent = 0;
-    double height() const { return ascent + descent; }
-  };
-  const std::vector<RichRun> runs = parse_rich_text(markup);
-  std::vector<Line> lines(1);
-  double style_scale = 1;
-  FontId style_font = font_;
-  for (const RichRun& run : runs) {
-    style_scale = run.scale;
-    style_font = run.font.empty() ? font_ : fonts_->find(run.font);
-    auto font_ascent = [&] { return std::round(fonts_->ascender(style_font)) * style_scale; };
-    auto font_descent = [&] { return fonts_->line_height(style_font) * style_scale - font_ascent(); };
-    if (run.kind == RichRun::Kind::LineBreak) {
-      if (lines.back().pieces.empty()) lines.back().ascent = font_ascent(), lines.back().descent = font_descent();
-      lines.emplace_back();
-      continue;
-    }
-    Piece p{&run, {}, style_font, 0, 0, 0};
-    if (run.kind == RichRun::Kind::Text) {
-      p.text = decode_utf8(run.text);
-      p.width = fonts_->string_width(style_font, p.text) * run.scale;
-      p.ascent = font_ascent();
-      p.descent = font_descent();
-    } else {
-      const SpriteInfo* info = sprites_ ? sprites_->get(sprites_->find(run.text)) : nullptr;
-      if (!info) continue;
-      p.width = info->width * run.scale;
-      p.ascent = info->height * run.scale;  // an inline picture stands on the baseline
-    }
-    Line& line = lines.back();
-    line.width += p.width;
-    line.ascent = std::max(line.ascent, p.ascent);
-    line.descent = std::max(line.descent, p.descent);
-    line.pieces.push_back(std::move(p));
-  }
-  if (lines.back().pieces.empty()) {
-    lines.back().ascent = std::round(fonts_->ascender(style_font)) * style_scale;
-    lines.back().descent = fonts_->line_height(style_font) * style_scale - lines.back().ascent;
-  }
-  double total_h = 0;
-  for (const Line& l : lines) total_h += l.height();
-
+  const RichLayout layout = layout_rich_text(*fonts_, sprites_, font_, markup);
   const Transform base = current_transform();
-  double line_top = y + align_offset(valign_, total_h);
-  for (const Line& line : lines) {
+  double line_top = y + align_offset(valign_, layout.size().height);
+  for (const RichLine& line : layout.lines) {
     double pen = x + align_offset(halign_, line.width);
-    for (const Piece& p : line.pieces) {
+    for (const RichPiece& p : line.pieces) {
+      const RichRun& run = layout.runs[p.run];
       const double top = line_top + line.ascent - p.ascent;
-      const std::uint32_t rgba = pack_rgba(p.run->colour, 1);
-      const std::uint32_t tinted = modulate_rgba(rgba, pack_rgba(colour_, alpha_));
-      if (p.run->kind == RichRun::Kind::Text) {
-        const Transform t = compose(base, placement(pen, top, p.run->scale, p.run->scale, 0));
+      const std::uint32_t tinted = modulate_rgba(pack_rgba(run.colour, 1), pack_rgba(colour_, alpha_));
+      if (run.kind == RichRun::Kind::Text) {
+        const Transform t = compose(base, placement(pen, top, run.scale, run.scale, 0));
         draw_glyphs(p.text, p.font, t, 0, 0, [tinted](double, double) { return tinted; });
       } else {
-        const SpriteId id = sprites_->find(p.run->text);
+        const SpriteId id = sprites_->find(run.text);
         const SpriteInfo* info = sprites_->get(id);
-        draw_sprite_ext(id, 0, pen + info->xorigin * p.run->scale, top + info->yorigin * p.run->scale, p.run->scale,
-                        p.run->scale, 0, colour_, alpha_);
+        draw_sprite_ext(id, 0, pen + info->xorigin * run.scale, top + info->yorigin * run.scale, run.scale, run.scale,
+                        0, colour_, alpha_);
       }
       pen += p.width;
     }

@@ -1,7 +1,7 @@
 #include "dialog/dialog_rig.h"
 
 #include "core/input/logical_inputs.h"
-#include "text/panel_rect.h"
+#include "runtime/text/utf8.h"
 #include "text/typer_fixture.h"
 
 namespace test {
@@ -9,6 +9,15 @@ namespace test {
 DialogRig::DialogRig() {
   game.classes().add<AnimTicker, rt::Instance>("test_anim_ticker");
   game.typer.metrics = fake_metrics();
+  // Names and options measure as one line of the fake metrics' glyphs.
+  game.typer.measure_rich_text = [metrics = game.typer.metrics](std::string_view font, std::string_view markup) {
+    hw::TyperFont f = hw::TyperFont::dialog;
+    for (std::size_t i = 0; i < hw::kTyperFontNames.size(); ++i)
+      if (hw::kTyperFontNames[i] == font) f = static_cast<hw::TyperFont>(i);
+    hw::RichTextSize size{.width = 0, .height = metrics->line_height(f)};
+    for (char32_t code : rt::decode_utf8(markup)) size.width += metrics->advance(f, code);
+    return size;
+  };
   game.typer.read_keys = [this] {
     return hw::TyperKeys{.confirm = hw::Input_IsPressed(game, hw::INPUT::CONFIRM),
                          .cancel = hw::Input_IsPressed(game, hw::INPUT::CANCEL),
@@ -43,9 +52,8 @@ rt::Instance* DialogRig::make_player(double y, int sprite_height) {
 
 std::vector<DialogRig::DrawnRect> DialogRig::rects() {
   std::vector<DrawnRect> out;
-  rt::SpriteId pixel = game.sprites().find(hw::kPixelSprite);
-  for (const rt::RecordedSprite& s : renderer.sprites)
-    if (s.sprite == pixel) out.push_back({s.x, s.y, s.xscale, s.yscale, s.colour});
+  for (const rt::RecordedRectangle& r : renderer.rectangles)
+    if (!r.outline) out.push_back({r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1, r.colour});
   return out;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A headless game for the dialog box and the caption panel: fake glyph metrics, the logical
-// inputs driving both the box and its typers, recorded sounds and choice answers, and a first
-// instance that advances the tweens each step as the world controller does.
+// A headless game for the dialog box and the caption panel: fake glyph metrics (rich text too),
+// the logical inputs driving both the box and its typers, recorded sounds and choice answers, and
+// a first instance that advances the tweens each step as the world controller does.
 #include <initializer_list>
 #include <string>
 #include <vector>

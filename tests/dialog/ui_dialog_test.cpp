@@ -168,4 +168,18 @@ TEST(DialogBox, options_measured_in_the_chinese_font_keep_a_narrower_margin) {
   }
 }
 
+TEST(DialogBox, a_box_closed_from_outside_takes_its_page_and_frees_the_player) {
+  DialogRig rig;
+  rt::Instance* player = rig.make_player(0, 20);
+  hw::Dialog_Add(rig.game, "one");
+  hw::Dialog_Start(rig.game);
+  rig.frames(3);
+  hw::text_typer* page = page_typer(rig);
+  ASSERT_NE(page, nullptr);
+  rt::InstanceId page_id = page->id();
+  rig.game.destroy(*rig.game.first<hw::ui_dialog>());
+  EXPECT_FALSE(rig.game.exists(page_id));
+  EXPECT_TRUE(rt::as_number(player->get_field("_moveable_dialog")) != 0);
+}
+
 }  // namespace

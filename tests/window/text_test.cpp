@@ -8,32 +8,7 @@
 namespace test {
 namespace {
 
-struct Box {
-  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-  bool empty() const { return right < 0; }
-};
-
-class TextWindowTest : public WindowTest {
- protected:
-  // The box of pixels matching `want`, within the rectangle given.
-  Box find(Rgb want, int x0, int y0, int x1, int y1) const {
-    Box b;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x)
-        if (rgb(x, y) == want) {
-          b.left = std::min(b.left, x), b.right = std::max(b.right, x);
-          b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
-        }
-    return b;
-  }
-  // Any lit pixel in the rectangle.
-  bool lit(int x0, int y0, int x1, int y1) const {
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x)
-        if (rgb(x, y) != kBlack) return true;
-    return false;
-  }
-};
+using TextWindowTest = WindowTest;
 
 TEST_F(TextWindowTest, latin_and_cjk_text_render_inside_their_measured_width) {
   struct Case {
@@ -102,6 +77,30 @@ TEST_F(TextWindowTest, rich_text_line_with_scale_and_colour_tag) {
   const int white_h = white.bottom - white.top + 1, red_h = red.bottom - red.top + 1;
   EXPECT_NEAR(red_h, 2 * white_h, 1);          // and is twice as tall
   EXPECT_NEAR(red.bottom, white.bottom, 1);    // on the same baseline
+}
+
+TEST_F(TextWindowTest, rich_text_draws_inside_the_size_it_measures_headless_too) {
+  const std::string markup = "Ab[scale,2]Cd\n[font_chs]你好";
+  renderer.set_font(renderer.font_find("font_dialog"));
+  const rt::TextSize size = renderer.string_size_rich(markup);
+  const double plain_w = renderer.string_width("AbCd");
+  EXPECT_GT(size.width, plain_w) << "the scaled half counts twice";
+  hook->draw = [&](rt::Renderer& r) { r.draw_text_rich(100, 100, markup); };
+  frame();
+  const Box drawn = find(kWhite, 0, 0, 640, 480);
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_GE(drawn.left, 100);
+  EXPECT_GE(drawn.top, 100);
+  EXPECT_LE(drawn.right, 100 + size.width);
+  EXPECT_LE(drawn.bottom, 100 + size.height);
+  EXPECT_GT(drawn.right, 100 + size.width - 8) << "the widest line fills the width";
+  EXPECT_GT(drawn.bottom, 100 + size.height - 8) << "the last line ends near the bottom";
+
+  rt::HeadlessRenderer headless;
+  headless.set_font(headless.font_find("font_dialog"));
+  const rt::TextSize measured = headless.string_size_rich(markup);
+  EXPECT_EQ(measured.width, size.width);
+  EXPECT_EQ(measured.height, size.height);
 }
 
 TEST_F(TextWindowTest, rich_text_is_tinted_by_draw_colour_and_alpha) {
