@@ -7,10 +7,7 @@
 // makes its window at the size it means to read: a later resize would not reach the pixels.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdlib>
-#include <cstdint>
-#include <vector>
 
 #include "core/anim/anim.h"
 #include "core/game.h"
@@ -27,7 +24,7 @@ inline rt::WindowBackends quiet_backends(int width, int height) {
   return offscreen_backends(width, height);
 }
 
-class ViewWindowTest : public ::testing::Test {
+class ViewWindowTest : public ::testing::Test, public FramePixels {
  protected:
   explicit ViewWindowTest(int width = rt::kGameWidth, int height = rt::kGameHeight)
       : parts_(quiet_backends(width, height)), renderer(*parts_.renderer) {
@@ -49,11 +46,7 @@ class ViewWindowTest : public ::testing::Test {
   }
   void frame() {
     game.step();
-    pixels_ = renderer.read_pixels(rt::kWindowTarget);
-  }
-  Rgb rgb(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * renderer.window_width() + x) * 4;
-    return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+    read(renderer);
   }
   // Paints the whole game area in one colour.
   void fill_room(int colour) {
@@ -70,7 +63,6 @@ class ViewWindowTest : public ::testing::Test {
   hw::fader* veil = nullptr;
   hw::border* frame_border = nullptr;
   DrawHook* hook = nullptr;
-  std::vector<std::uint8_t> pixels_;
 };
 
 }  // namespace test
