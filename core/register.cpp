@@ -6,6 +6,10 @@
 #include "core/game.h"
 #include "core/music/hint_bgm.h"
 #include "core/music/sound_assets.h"
+#include "core/view/border.h"
+#include "core/view/camera.h"
+#include "core/view/fader.h"
+#include "core/view/room_markers.h"
 #include "core/world/world.h"
 
 namespace hw {
@@ -16,6 +20,11 @@ void register_core(Game& game) {
   game.classes().add<hint_bgm, rt::Instance>("hint_bgm");
   game.classes().add<demo_recorder, rt::Instance>("demo_recorder");
   game.classes().add<demo_player, rt::Instance>("demo_player");
+  game.classes().add<camera, rt::Instance>("camera");
+  game.classes().add<fader, rt::Instance>("fader");
+  game.classes().add<border, rt::Instance>("border");
+  game.classes().add<hint_border, rt::Instance>("hint_border");
+  game.classes().add<hint_half_size, rt::Instance>("hint_half_size");
   register_sound_assets(game);
 }
 

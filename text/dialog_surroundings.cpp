@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/view/camera.h"
 
 namespace hw {
 namespace {
@@ -14,7 +15,10 @@ rt::Instance* first_of_class(Game& game, const char* name) {
 
 }  // namespace
 
-View dialog_view(Game& /*game*/) { return View{}; }
+View dialog_view(Game& game) {
+  const camera* cam = game.first<camera>();
+  return cam ? View{cam->x, cam->y, cam->view_width(), cam->view_height()} : View{};
+}
 
 bool dialog_in_battle(Game& game) {
   return first_of_class(game, "battle") != nullptr || game.room_name(game.room()) == "room_battle";

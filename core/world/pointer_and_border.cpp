@@ -5,6 +5,7 @@
 
 #include "core/flags/flag_store.h"
 #include "core/game.h"
+#include "core/view/border.h"
 #include "core/world/world.h"
 #include "core/world/world_seams.h"
 
@@ -29,10 +30,10 @@ void sync_border(world& w) {
   Game& game = w.game();
   int border = static_cast<int>(Flag_GetNumber(game, FLAG_TYPE::SETTINGS, FLAG_SETTINGS::BORDER, 0));
   if (border > 0) {
-    rt::SpriteId chosen = seams::Border_Get_Sprite(game, border);
-    if (seams::Border_GetSprite(game) != chosen) seams::Border_SetSprite(game, chosen);
-  } else if (seams::Border_IsEnabled(game)) {
-    seams::Border_SetEnabled(game, false);
+    rt::SpriteId chosen = Border_Get_Sprite(game, border);
+    if (Border_GetSprite(game) != chosen) Border_SetSprite(game, chosen);
+  } else if (Border_IsEnabled(game)) {
+    Border_SetEnabled(game, false);
   }
 }
 

@@ -25,9 +25,6 @@ class world : public rt::Instance {
   double quitting_timer = 0;
   std::string quitting_text;
 
-  // Until the border object exists, its state lives here (see world_seams.h).
-  bool _border_enabled = false;
-  rt::SpriteId _border_sprite = -1;
   // The pointer picture last asked of the window, so it is set only when it changes.
   rt::CursorKind _cursor = rt::CursorKind::Default;
 

@@ -3,7 +3,7 @@
 #include "core/flags/flag_store.h"
 #include "core/game.h"
 #include "core/world/world.h"
-#include "core/world/world_seams.h"
+#include "core/view/frame_skip.h"
 
 namespace hw {
 
@@ -19,7 +19,7 @@ void tick_play_time(world& w) {
 
 void apply_frame_skip(world& w) {
   Game& game = w.game();
-  int n = seams::Game_GetFrameSkip(game);
+  const double n = Game_GetFrameSkip(game);
   if (n <= 0) {
     game.set_draw_events(true);
   } else if (w._frame_skip >= n) {

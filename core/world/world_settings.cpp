@@ -3,8 +3,9 @@
 #include "core/flags/flag_store.h"
 #include "core/game.h"
 #include "core/util/language.h"
+#include "core/view/border.h"
+#include "core/view/window_size.h"
 #include "core/world/world.h"
-#include "core/world/world_seams.h"
 
 namespace hw {
 
@@ -23,17 +24,16 @@ void apply_language(Game& game) {
 void apply_border(Game& game) {
   int border = static_cast<int>(setting(game, FLAG_SETTINGS::BORDER, 0));
   if (border == 0) {
-    seams::Border_SetEnabled(game, false);
+    Border_SetEnabled(game, false);
     return;
   }
-  seams::Border_SetEnabled(game, true);
-  seams::Border_SetSprite(game, seams::Border_Get_Sprite(game, border));
+  Border_SetEnabled(game, true);
+  Border_SetSprite(game, Border_Get_Sprite(game, border));
 }
 
 void apply_window_size(world& w, Game& game) {
   w._window_size = setting(game, FLAG_SETTINGS::WINDOW_SIZE, 1);
-  if (!seams::Border_IsEnabled(game) && !game.renderer().window_fullscreen())
-    seams::Window_Size_Set(game, w._window_size);
+  if (!Border_IsEnabled(game) && !game.renderer().window_fullscreen()) Window_Size_Set(game, w._window_size);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "core/game.h"
 #include "core/input/default_bindings.h"
 #include "core/music/bgm.h"
+#include "core/view/border.h"
+#include "core/view/camera.h"
+#include "core/view/fader.h"
 #include "core/world/music_streams.h"
 #include "core/world/world.h"
 #include "core/world/world_seams.h"
@@ -29,10 +32,12 @@ void init_modules(Game& game) {
 }
 
 void create_service_objects(Game& game) {
-  seams::create_view_objects(game);
+  // Each is persistent; the fader takes its own depth. The border switches the runtime's own
+  // presentation off, since from now on it presents every frame.
+  game.create_depth<camera>(0, 0, 0);
+  game.create_depth<fader>(0, 0, 0);
+  game.create_depth<border>(0, 0, 0);
   game.create_depth<closed_captions>(0, 0, 0);
-  // The border object presents the frame once it exists; until then the runtime does.
-  if (game.classes().find("border") != rt::kNoone) game.renderer().set_automatic_draw(false);
 }
 
 }  // namespace

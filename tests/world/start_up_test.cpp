@@ -7,7 +7,7 @@
 #include "core/util/language.h"
 #include "core/world/first_room.h"
 #include "core/world/music_streams.h"
-#include "core/world/world_seams.h"
+#include "core/view/border.h"
 #include "text/closed_captions.h"
 #include "world/world_fixture.h"
 
@@ -133,14 +133,14 @@ TEST_F(Settings, a_chosen_border_makes_the_window_960x540_and_wins_over_any_othe
   EXPECT_EQ(renderer.window_width(), 960);
   EXPECT_EQ(renderer.window_height(), 540);
   EXPECT_EQ(world()._window_size, 2);
-  const rt::SpriteId chosen = hw::seams::Border_Get_Sprite(*game, 2);
-  EXPECT_EQ(hw::seams::Border_GetSprite(*game), chosen);
-  hw::seams::Border_SetSprite(*game, hw::seams::Border_Get_Sprite(*game, 4));  // as a room marker would
+  const rt::SpriteId chosen = hw::Border_Get_Sprite(*game, 2);
+  EXPECT_EQ(hw::Border_GetSprite(*game), chosen);
+  hw::Border_SetSprite(*game, hw::Border_Get_Sprite(*game, 4));  // as a room marker would
   frames(1);
-  EXPECT_EQ(hw::seams::Border_GetSprite(*game), chosen);
+  EXPECT_EQ(hw::Border_GetSprite(*game), chosen);
   hw::Flag_Set(*game, hw::FLAG_TYPE::SETTINGS, hw::FLAG_SETTINGS::BORDER, 0.0);
   frames(1);
-  EXPECT_FALSE(hw::seams::Border_IsEnabled(*game));
+  EXPECT_FALSE(hw::Border_IsEnabled(*game));
   EXPECT_EQ(renderer.window_width(), 640);
 }
 
