@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "runtime/backend/sdl_gamepad.h"
 #include "runtime/backend/sdl_input.h"
 #include "runtime/runtime.h"
 
@@ -13,6 +14,11 @@ SdlPlatform::SdlPlatform(std::unique_ptr<SdlWindow> window)
     : window_(std::move(window)), start_ticks_(SDL_GetPerformanceCounter()) {}
 
 void SdlPlatform::poll(Runtime& runtime) {
+  // The pads plugged in at start arrive as device-added events, so this comes before the first pump.
+  if (!gamepads_started_) {
+    start_sdl_gamepads(runtime.input());
+    gamepads_started_ = true;
+  }
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     feed_sdl_input_event(runtime, event);

@@ -1,6 +1,7 @@
 #pragma once
-// The platform over SDL: events into the runtime, a window close ends the game, the frame loop
-// sleeps to the frame rate (there is no vsync to lean on), the locale gives the language.
+// The platform over SDL: events into the runtime (gamepads included), a window close ends the
+// game, the frame loop sleeps to the frame rate (there is no vsync to lean on), the locale gives
+// the language.
 #include <memory>
 
 #include "runtime/backend/sdl_window.h"
@@ -21,6 +22,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<SdlWindow> window_;
   unsigned long long start_ticks_;
   double next_frame_ms_ = 0;
+  bool gamepads_started_ = false;
 };
 
 }  // namespace rt

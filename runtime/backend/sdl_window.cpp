@@ -8,7 +8,9 @@
 namespace rt {
 
 SdlWindow::SdlWindow(const std::string& caption, int width, int height) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+  // The game controller layer starts later, in start_sdl_gamepads: it reads the button-label hint
+  // while it builds the mappings of the pads already plugged in.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

@@ -1,6 +1,6 @@
 #pragma once
-// Back ends for a real window: the SDL platform and the OpenGL renderer. Audio is headless here
-// until the OpenAL back end is wired in.
+// Back ends for a real window: the SDL platform, the OpenGL renderer and OpenAL audio (silent on
+// the headless mixer when no sound device opens).
 #include <string>
 
 #include "runtime/backend/gl_renderer.h"
