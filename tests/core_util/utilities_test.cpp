@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/game.h"
 #include "core/util/colours.h"
 #include "core/util/random_except.h"
@@ -30,6 +32,7 @@ TEST(Weekday, names_in_both_languages_and_error_outside) {
   EXPECT_EQ(hw::GetWeekday(game, 0), "Sunday");
   EXPECT_EQ(hw::GetWeekday(game, 7), "ERROR");
   EXPECT_EQ(hw::GetWeekday(game, 2.5), "ERROR");
+  EXPECT_EQ(hw::GetWeekday(game, std::numeric_limits<double>::quiet_NaN()), "ERROR");
   EXPECT_NE(hw::GetWeekday(game), "ERROR");
   game.global.language = 1;
   EXPECT_EQ(hw::GetWeekday(game, 6), "周六");
