@@ -158,6 +158,13 @@ TEST_F(Settings, a_border_setting_no_whole_number_can_hold_counts_as_none) {
   }
 }
 
+TEST_F(Settings, a_stored_language_that_is_no_language_gives_the_system_language) {
+  platform.language = "zh";
+  boot_and_settle([](hw::Game& g) { store_settings(g, {{hw::FLAG_SETTINGS::LANGUAGE, 2}}); });
+  EXPECT_EQ(game->global.language, 1);
+  EXPECT_EQ(hw::Flag_GetNumber(*game, hw::FLAG_TYPE::SETTINGS, hw::FLAG_SETTINGS::LANGUAGE, -1), 1);
+}
+
 TEST_F(Settings, stored_fullscreen_skips_the_window_scale) {
   boot_and_settle([](hw::Game& g) {
     store_settings(g, {{hw::FLAG_SETTINGS::FULLSCREEN, 2}, {hw::FLAG_SETTINGS::WINDOW_SIZE, 2}});
