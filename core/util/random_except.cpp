@@ -10,12 +10,15 @@ bool is_excluded(double v, const std::vector<double>& excluded) {
 }
 }  // namespace
 
-double random_range_except(rt::Random& random, double low, double high, const std::vector<double>& excluded) {
-  // A real draw meets an excluded value practically never; the bound only keeps a degenerate
-  // range (low == high == excluded) from looping.
-  double v = random.real_range(low, high);
-  for (int tries = 0; tries < 1000 && is_excluded(v, excluded); ++tries) v = random.real_range(low, high);
-  return v;
+std::optional<double> random_range_except(rt::Random& random, double low, double high,
+                                          const std::vector<double>& excluded) {
+  // A real draw meets an excluded value practically never; the bound only ends a degenerate range
+  // (low == high == an excluded value), which holds nothing to give.
+  for (int tries = 0; tries < 1000; ++tries) {
+    double v = random.real_range(low, high);
+    if (!is_excluded(v, excluded)) return v;
+  }
+  return std::nullopt;
 }
 
 std::optional<long long> irandom_range_except(rt::Random& random, long long low, long long high,

@@ -7,8 +7,9 @@
 
 namespace hw {
 
-// A real in [low, high) that equals none of `excluded`.
-double random_range_except(rt::Random& random, double low, double high, const std::vector<double>& excluded);
+// A real in [low, high) that equals none of `excluded`; nothing when the range holds no other value.
+std::optional<double> random_range_except(rt::Random& random, double low, double high,
+                                          const std::vector<double>& excluded);
 
 // A whole number in [low, high] that equals none of `excluded`; nothing when every value is
 // excluded (the draw would otherwise never end).

@@ -1,6 +1,7 @@
 #include "core/util/weekday.h"
 
 #include <array>
+#include <cmath>
 #include <ctime>
 
 #include "core/util/language.h"
@@ -21,7 +22,7 @@ int today() {
 
 std::string GetWeekday(const Game& game, std::optional<double> weekday) {
   double day = weekday.value_or(today());
-  if (day < 0 || day > 6 || day != static_cast<int>(day)) return "ERROR";
+  if (!(day >= 0 && day <= 6) || day != std::floor(day)) return "ERROR";  // NaN too
   auto index = static_cast<std::size_t>(day);
   return pick_text(game, kEnglish[index], kChinese[index]);
 }

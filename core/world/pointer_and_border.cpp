@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "core/flags/flag_store.h"
 #include "core/game.h"
 #include "core/view/border.h"
 #include "core/world/world.h"
 #include "core/world/world_seams.h"
+#include "core/world/world_settings.h"
 
 namespace hw {
 
@@ -28,7 +28,7 @@ void update_pointer(world& w) {
 
 void sync_border(world& w) {
   Game& game = w.game();
-  int border = static_cast<int>(Flag_GetNumber(game, FLAG_TYPE::SETTINGS, FLAG_SETTINGS::BORDER, 0));
+  int border = border_setting(game);
   if (border > 0) {
     rt::SpriteId chosen = Border_Get_Sprite(game, border);
     if (Border_GetSprite(game) != chosen) Border_SetSprite(game, chosen);

@@ -24,7 +24,7 @@ void text_in(rt::Renderer& r, const char* font, int colour, rt::HAlign align) {
 
 void draw_difficulty(Game& game) {
   if (game.room_name(game.room()) == "room_gameover") return;
-  int mode = static_cast<int>(game.global.mode);
+  const double mode = game.global.mode;
   if (mode != 1 && mode != 2) return;
   rt::Renderer& r = game.renderer();
   int colour = mode == 2 ? make_colour(255, 0, 0) : make_colour(0, 255, 0);

@@ -1,5 +1,7 @@
 #include "core/world/world_settings.h"
 
+#include <cmath>
+
 #include "core/flags/flag_store.h"
 #include "core/game.h"
 #include "core/util/language.h"
@@ -22,7 +24,7 @@ void apply_language(Game& game) {
 }
 
 void apply_border(Game& game) {
-  int border = static_cast<int>(setting(game, FLAG_SETTINGS::BORDER, 0));
+  int border = border_setting(game);
   if (border == 0) {
     Border_SetEnabled(game, false);
     return;
@@ -37,6 +39,11 @@ void apply_window_size(world& w, Game& game) {
 }
 
 }  // namespace
+
+int border_setting(const Game& game) {
+  double border = setting(game, FLAG_SETTINGS::BORDER, 0);
+  return std::isfinite(border) && std::fabs(border) < 1e9 ? static_cast<int>(border) : 0;
+}
 
 void apply_settings(world& w) {
   Game& game = w.game();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/game.h"
 #include "core/util/colours.h"
 #include "core/util/random_except.h"
@@ -19,10 +21,12 @@ TEST(Colours, names_match_exactly_and_anything_else_is_white) {
     EXPECT_EQ(hw::GetColorFromString(c.name), c.colour) << c.name;
 }
 
-TEST(RandomExcept, integer_draw_avoids_excluded_and_gives_up_when_nothing_is_left) {
+TEST(RandomExcept, draws_avoid_excluded_values_and_give_up_when_nothing_is_left) {
   rt::Random random(7);
   for (int i = 0; i < 50; ++i) EXPECT_EQ(hw::irandom_range_except(random, 0, 2, {0, 2}), 1);
   EXPECT_FALSE(hw::irandom_range_except(random, 3, 3, {3}).has_value());
+  EXPECT_EQ(hw::random_range_except(random, 0.5, 0.5, {2}), 0.5);
+  EXPECT_FALSE(hw::random_range_except(random, 0.5, 0.5, {0.5}).has_value());
 }
 
 TEST(Weekday, names_in_both_languages_and_error_outside) {
@@ -30,6 +34,7 @@ TEST(Weekday, names_in_both_languages_and_error_outside) {
   EXPECT_EQ(hw::GetWeekday(game, 0), "Sunday");
   EXPECT_EQ(hw::GetWeekday(game, 7), "ERROR");
   EXPECT_EQ(hw::GetWeekday(game, 2.5), "ERROR");
+  EXPECT_EQ(hw::GetWeekday(game, std::numeric_limits<double>::quiet_NaN()), "ERROR");
   EXPECT_NE(hw::GetWeekday(game), "ERROR");
   game.global.language = 1;
   EXPECT_EQ(hw::GetWeekday(game, 6), "周六");

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/flags/flag_store.h"
 #include "core/save/ini_mirror.h"
 #include "world/world_fixture.h"
 
@@ -45,6 +46,34 @@ TEST_F(RestartAndEnd, a_normal_end_leaves_no_checkpoint_and_no_console_history) 
   EXPECT_FALSE(std::filesystem::exists("file10.ini"));
   EXPECT_FALSE(std::filesystem::exists("flag/10"));
   EXPECT_FALSE(std::filesystem::exists("console.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+using RoomStart = test::WorldGame;
+
+TEST_F(RoomStart, records_each_room_and_a_room_kept_alive_comes_back_once) {
+  boot_and_settle([](hw::Game& g) {
+    g.add_room({.name = "room_field"});
+    g.add_room({.name = "room_battle"});
+    g.classes().add<test::Marker, rt::Instance>("test_marker");
+  });
+  auto enter = [&](const char* name) {
+    game->room_goto(game->room_find(name));
+    frames(1);
+    EXPECT_EQ(hw::Flag_Get(*game, hw::FLAG_TYPE::STATIC, hw::FLAG_STATIC::ROOM), rt::Value(std::string(name)));
+  };
+  enter("room_field");
+  rt::InstanceId marker = game->create<test::Marker>()->id();
+  game->set_room_persistent(game->room(), true);  // as a battle's start does
+  enter("room_battle");
+  enter("room_field");
+  EXPECT_TRUE(game->exists(marker));
+  enter("room_battle");
+  enter("room_field");
+  EXPECT_FALSE(game->exists(marker));
 }
 
 }  // namespace

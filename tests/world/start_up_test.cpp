@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "core/flags/flag_store.h"
@@ -142,6 +143,26 @@ TEST_F(Settings, a_chosen_border_makes_the_window_960x540_and_wins_over_any_othe
   frames(1);
   EXPECT_FALSE(hw::Border_IsEnabled(*game));
   EXPECT_EQ(renderer.window_width(), 640);
+}
+
+TEST_F(Settings, a_border_setting_no_whole_number_can_hold_counts_as_none) {
+  for (double stored : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                        std::numeric_limits<double>::quiet_NaN(), 1e300}) {
+    rt::HeadlessBackends fresh = rt::make_headless_backends();
+    rt::HeadlessRenderer& window = *fresh.renderer;
+    hw::Game g(std::move(fresh.backends));
+    store_settings(g, {{hw::FLAG_SETTINGS::BORDER, stored}});
+    g.start();
+    EXPECT_FALSE(hw::Border_IsEnabled(g)) << stored;
+    EXPECT_EQ(window.window_width(), 640) << stored;
+  }
+}
+
+TEST_F(Settings, a_stored_language_that_is_no_language_gives_the_system_language) {
+  platform.language = "zh";
+  boot_and_settle([](hw::Game& g) { store_settings(g, {{hw::FLAG_SETTINGS::LANGUAGE, 2}}); });
+  EXPECT_EQ(game->global.language, 1);
+  EXPECT_EQ(hw::Flag_GetNumber(*game, hw::FLAG_TYPE::SETTINGS, hw::FLAG_SETTINGS::LANGUAGE, -1), 1);
 }
 
 TEST_F(Settings, stored_fullscreen_skips_the_window_scale) {
