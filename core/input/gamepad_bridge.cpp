@@ -18,8 +18,9 @@ void run_gamepad_bridge(Game& game) {
   }
 }
 
+// The Nintendo column lists the keys in the order game end releases them.
 void release_bridged_keys(Game& game) {
-  for (const BridgedVerb& b : kBridgedVerbs) game.input().simulate_release(b.xbox_key);
+  for (const BridgedVerb& b : kBridgedVerbs) game.input().simulate_release(b.nintendo_key);
 }
 
 }  // namespace hw

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/view/camera.h"
 #include "core/util/colours.h"
 #include "core/util/language.h"
 #include "core/world/quitting_countdown.h"
@@ -76,7 +77,9 @@ void draw_invulnerability_mark(Game& game) {
   rt::SpriteId jolt = game.sprites().find("spr_jolt");
   const rt::SpriteInfo* info = game.sprites().get(jolt);
   if (!info) return;
-  double width = game.renderer().view().width;
+  // The camera's own width, not the zoomed view: the mark belongs at the screen's right edge.
+  const camera* cam = game.first<camera>();
+  double width = cam ? cam->width : rt::kGameWidth;
   game.renderer().draw_sprite_ext(jolt, 0, width - info->width / 4.0 + info->xorigin / 4.0, info->yorigin / 4.0, 0.25,
                                   0.25, 0, kColourWhite, 1);
 }
