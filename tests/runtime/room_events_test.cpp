@@ -106,10 +106,16 @@ TEST(RoomEvents, an_ended_game_runs_no_more_frames) {
   EXPECT_TRUE(g_log.empty());
 }
 
-TEST(RoomEvents, a_room_with_a_speed_sets_the_frame_rate_on_entry_and_one_without_keeps_it) {
+TEST(RoomEvents, rooms_are_found_by_name_and_one_with_a_speed_sets_the_frame_rate_on_entry) {
   Scene s;
+  EXPECT_EQ(s.h.runtime.room_find("room_second"), s.second);
+  EXPECT_EQ(s.h.runtime.room_find("room_none"), -1);
+  EXPECT_EQ(s.h.runtime.room_name(s.second), "room_second");
+  s.h.runtime.room_goto(-1);  // no such room: nothing happens
+  s.h.frames(1);
+  EXPECT_EQ(s.h.runtime.room(), s.first);
   EXPECT_EQ(s.h.runtime.frame_rate(), 60);
-  s.h.runtime.room_goto(s.second);
+  s.h.runtime.room_goto(s.h.runtime.room_find("room_second"));
   s.h.frames(1);
   EXPECT_EQ(s.h.runtime.frame_rate(), 30);
   s.h.runtime.room_goto(s.first);
