@@ -94,6 +94,25 @@ TEST_F(FrameOrder, timer_fires_exactly_n_frames_after_it_was_armed) {
   }
 }
 
+// A timer that its own handler arms again: it repeats every n frames, firing once each time.
+struct Repeater : rt::Instance {
+  std::vector<int> fired;
+  void on_timer(int n) override {
+    fired.push_back(static_cast<int>(runtime().frame_count()) + 1);
+    timer[static_cast<std::size_t>(n)] = 3;
+  }
+};
+
+TEST_F(FrameOrder, timer_rearmed_by_its_handler_repeats) {
+  h.runtime.classes().add<Repeater, rt::Instance>("repeater");
+  h.runtime.add_room({.name = "room_a"});
+  h.runtime.start();
+  auto* r = h.runtime.create<Repeater>();
+  r->timer[11] = 3;
+  h.frames(10);
+  EXPECT_EQ(r->fired, (std::vector<int>{3, 6, 9}));
+}
+
 struct DepthProbe : rt::Instance {
   std::string tag() const { return std::to_string(static_cast<int>(depth)) + ":" + std::to_string(id()); }
   void on_draw() override { g_log.push_back(tag()); }
