@@ -79,4 +79,15 @@ TEST(Clock, millis_follow_the_frame_clock_and_the_measured_rate_is_whole_and_upd
   EXPECT_EQ(h.runtime.measured_fps(), 45);
 }
 
+TEST(Clock, the_local_date_is_the_machines_unless_a_test_fixes_one) {
+  test::HeadlessRuntime h;
+  rt::Date today = h.runtime.platform().local_date();
+  EXPECT_GE(today.year, 2024);
+  EXPECT_TRUE(today.month >= 1 && today.month <= 12);
+  EXPECT_TRUE(today.day >= 1 && today.day <= 31);
+  EXPECT_TRUE(today.weekday >= 0 && today.weekday <= 6);
+  h.platform.date = rt::Date{2026, 12, 24, 4};
+  EXPECT_EQ(h.runtime.platform().local_date(), (rt::Date{2026, 12, 24, 4}));
+}
+
 }  // namespace
