@@ -50,8 +50,9 @@ TEST_F(FrameOrder, events_of_one_frame_run_in_contract_order) {
   h.runtime.add_room({.name = "room_a", .instances = {{"logger", 0, 0, [](rt::Instance& i) { i.timer[2] = 1; }}}});
   h.runtime.start();
   g_log.clear();
+  h.platform.queue([](rt::Runtime&) { g_log.push_back("poll"); });
   h.frames(1);
-  EXPECT_EQ(g_log, (std::vector<std::string>{"a.begin", "a.timer2", "a.step", "a.end", "a.predraw", "a.draw",
+  EXPECT_EQ(g_log, (std::vector<std::string>{"poll", "a.begin", "a.timer2", "a.step", "a.end", "a.predraw", "a.draw",
                                              "a.postdraw", "a.gui"}));
 }
 
