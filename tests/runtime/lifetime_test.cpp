@@ -195,6 +195,21 @@ TEST_F(Lifetime, game_restart_leaves_no_instance_behind) {
   EXPECT_EQ(h.runtime.count<Child>(), 0);
   EXPECT_FALSE(h.runtime.room_persistent(b));
   EXPECT_EQ(count_all(), 2);
+  // A room kept alive before the restart is built anew after it.
+  h.runtime.room_goto(b);
+  h.runtime.step();
+  rt::InstanceId child = h.runtime.first<Child>()->id();
+  h.runtime.set_room_persistent(b, true);
+  h.runtime.room_goto(a);
+  h.runtime.step();
+  h.runtime.game_restart();
+  h.runtime.step();
+  int creates = g_creates;
+  h.runtime.room_goto(b);
+  h.runtime.step();
+  EXPECT_EQ(g_creates, creates + 1);
+  EXPECT_EQ(h.runtime.count<Child>(), 1);
+  EXPECT_FALSE(h.runtime.exists(child));
 }
 
 TEST_F(Lifetime, game_end_clears_everything_and_stops_stepping) {
