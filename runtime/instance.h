@@ -12,6 +12,13 @@ namespace rt {
 
 class Runtime;
 
+// A room's placed instance by room and position in its list; none for instances made in code.
+struct Placement {
+  int room = -1;
+  int index = -1;
+  bool operator==(const Placement&) const = default;
+};
+
 inline constexpr int kTimerCount = 12;
 inline constexpr int kUserEventCount = 16;
 
@@ -97,6 +104,7 @@ class Instance : public FieldHost {
   void sync_from_cartesian();
 
   double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
+  Placement placement_;  // the room placement that made it, so a room never places it twice
 };
 
 }  // namespace rt

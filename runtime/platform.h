@@ -7,6 +7,12 @@ namespace rt {
 
 class Runtime;
 
+struct Date {
+  int year = 2000, month = 1, day = 1;  // month 1-12, day 1-31
+  int weekday = 6;                      // 0 Sunday to 6 Saturday
+  bool operator==(const Date&) const = default;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -17,6 +23,7 @@ class Platform {
   virtual double millis() const = 0;             // since start
   virtual std::string system_language() const = 0;  // two-letter code such as "en" or "zh"
   virtual bool is_phone() const { return false; }
+  virtual Date local_date() const;  // the machine's local calendar date
 };
 
 }  // namespace rt

@@ -328,6 +328,7 @@ void Runtime::enter_room(RoomId id, bool game_start) {
   if (state.has_kept) {
     forget_draw_order();
     for (auto& inst : state.kept) {
+      if (!inst->exists()) continue;  // destroyed while away: released with the list below
       by_id_[inst->id_] = inst.get();
       instances_.push_back(std::move(inst));
     }
@@ -336,9 +337,15 @@ void Runtime::enter_room(RoomId id, bool game_start) {
     std::stable_sort(instances_.begin(), instances_.end(),
                      [](const auto& a, const auto& b) { return a->order_ < b->order_; });
   } else {
-    for (const PlacedInstance& placed : state.def.instances) {
+    for (std::size_t i = 0; i < state.def.instances.size(); ++i) {
+      const Placement placement{id, static_cast<int>(i)};
+      // A persistent instance made by this placement on an earlier visit is still here.
+      if (find_first(kAll, [&](const Instance& inst) { return inst.placement_ == placement; })) continue;
+      const PlacedInstance& placed = state.def.instances[i];
       Instance* inst = create(classes_.find(placed.class_name), placed.x, placed.y);
-      if (inst && inst->exists() && placed.creation_code) placed.creation_code(*inst);
+      if (!inst) continue;
+      inst->placement_ = placement;
+      if (inst->exists() && placed.creation_code) placed.creation_code(*inst);
     }
     if (state.def.creation_code) state.def.creation_code(*this);
   }
@@ -352,10 +359,7 @@ void Runtime::clear_everything() {
   by_id_.clear();
   forget_draw_order();
   for (RoomState& r : rooms_) {
-    for (auto& inst : r.kept) {
-      inst->alive_ = false;
-      inst->on_clean_up();
-    }
+    for (auto& inst : r.kept) destroy(*inst, false);
     r.kept.clear();
     r.has_kept = false;
     r.persistent = r.def.persistent;

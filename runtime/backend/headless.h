@@ -2,6 +2,7 @@
 // The headless back end: no window, no GL, no sound device. The clock advances by exactly one
 // frame per paced frame, so every test run is the same.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,14 @@ class HeadlessPlatform : public Platform {
   double millis() const override { return clock_ms_; }
   std::string system_language() const override { return language; }
   bool is_phone() const override { return phone; }
+  Date local_date() const override { return date ? *date : Platform::local_date(); }
 
   // Runs at the next poll, in order: how tests feed input events into a frame.
   void queue(std::function<void(Runtime&)> event) { pending_.push_back(std::move(event)); }
 
   std::string language = "en";
   bool phone = false;
+  std::optional<Date> date;  // a fixed date for tests; the machine's when empty
 
  private:
   double clock_ms_ = 0;

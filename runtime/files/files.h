@@ -13,8 +13,8 @@ std::string working_directory();
 bool file_exists(const std::string& path);  // a regular file (or a link to one)
 bool directory_exists(const std::string& path);
 bool directory_create(const std::string& path);  // with every missing parent; true when it exists afterwards
-bool directory_delete(const std::string& path);  // with its contents; true when it is gone afterwards
-bool file_delete(const std::string& path);  // true when no file is left at the path
+bool directory_delete(const std::string& path);  // with its contents; false when there was none or it stays
+bool file_delete(const std::string& path);  // false when there was no file or it could not be removed
 bool file_copy(const std::string& from, const std::string& to);
 
 // The whole file, or nothing when it cannot be read.

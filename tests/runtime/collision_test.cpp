@@ -258,6 +258,14 @@ TEST_F(Collision, bounding_box_and_wholly_outside_the_room) {
   }
 }
 
+TEST_F(Collision, wholly_outside_goes_by_the_current_room_size) {
+  runtime.room_goto(runtime.add_room({.name = "room_small", .width = 100, .height = 50}));
+  h.frames(1);
+  EXPECT_FALSE(rt::is_outside_room(*make(wall, 79.5, 40, box)));
+  EXPECT_TRUE(rt::is_outside_room(*make(wall, 100, 10, box)));
+  EXPECT_TRUE(rt::is_outside_room(*make(wall, 10, 50, box)));
+}
+
 TEST_F(Collision, degenerate_placements_have_no_shape) {
   rt::Instance* w = make(wall, 100, 100, box, 0, 1);
   EXPECT_EQ(rt::collision_point(runtime, 100, 105, wall), nullptr);

@@ -50,8 +50,9 @@ TEST_F(FrameOrder, events_of_one_frame_run_in_contract_order) {
   h.runtime.add_room({.name = "room_a", .instances = {{"logger", 0, 0, [](rt::Instance& i) { i.timer[2] = 1; }}}});
   h.runtime.start();
   g_log.clear();
+  h.platform.queue([](rt::Runtime&) { g_log.push_back("poll"); });
   h.frames(1);
-  EXPECT_EQ(g_log, (std::vector<std::string>{"a.begin", "a.timer2", "a.step", "a.end", "a.predraw", "a.draw",
+  EXPECT_EQ(g_log, (std::vector<std::string>{"poll", "a.begin", "a.timer2", "a.step", "a.end", "a.predraw", "a.draw",
                                              "a.postdraw", "a.gui"}));
 }
 
@@ -94,8 +95,29 @@ TEST_F(FrameOrder, timer_fires_exactly_n_frames_after_it_was_armed) {
   }
 }
 
+// A timer that its own handler arms again: it repeats every n frames, firing once each time.
+struct Repeater : rt::Instance {
+  std::vector<int> fired;
+  void on_timer(int n) override {
+    fired.push_back(static_cast<int>(runtime().frame_count()) + 1);
+    timer[static_cast<std::size_t>(n)] = 3;
+  }
+};
+
+TEST_F(FrameOrder, timer_rearmed_by_its_handler_repeats) {
+  h.runtime.classes().add<Repeater, rt::Instance>("repeater");
+  h.runtime.add_room({.name = "room_a"});
+  h.runtime.start();
+  auto* r = h.runtime.create<Repeater>();
+  r->timer[11] = 3;
+  h.frames(10);
+  EXPECT_EQ(r->fired, (std::vector<int>{3, 6, 9}));
+}
+
 struct DepthProbe : rt::Instance {
-  void on_draw() override { g_log.push_back(std::to_string(static_cast<int>(depth)) + ":" + std::to_string(id())); }
+  std::string tag() const { return std::to_string(static_cast<int>(depth)) + ":" + std::to_string(id()); }
+  void on_draw() override { g_log.push_back(tag()); }
+  void on_draw_gui() override { g_log.push_back("gui " + tag()); }
 };
 
 TEST_F(FrameOrder, draw_order_is_larger_depth_first_and_ties_in_creation_order) {
@@ -108,8 +130,31 @@ TEST_F(FrameOrder, draw_order_is_larger_depth_first_and_ties_in_creation_order) 
   auto* d = h.runtime.create_depth<DepthProbe>(0, 0, 50);
   g_log.clear();
   h.frames(1);
-  auto tag = [](rt::Instance* i) { return std::to_string(static_cast<int>(i->depth)) + ":" + std::to_string(i->id()); };
-  EXPECT_EQ(g_log, (std::vector<std::string>{tag(b), tag(d), tag(a), tag(c)}));
+  std::vector<std::string> order;
+  for (const char* pass : {"", "gui "})
+    for (DepthProbe* p : {b, d, a, c}) order.push_back(pass + p->tag());
+  EXPECT_EQ(g_log, order) << "the screen layer sorts by depth too";
+}
+
+// Notes where it stands in each event, and what it found set when its create event ran.
+struct Mover : rt::Instance {
+  void on_create() override {
+    g_log.push_back("create " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(depth));
+    set_hspeed(2);
+  }
+  void on_begin_step() override { g_log.push_back("begin " + std::to_string(x)); }
+  void on_step() override { g_log.push_back("step " + std::to_string(x)); }
+  void on_end_step() override { g_log.push_back("end " + std::to_string(x)); }
+};
+
+TEST_F(FrameOrder, create_sees_position_and_depth_and_built_in_motion_moves_between_step_and_end_step) {
+  h.runtime.classes().add<Mover, rt::Instance>("mover");
+  h.runtime.add_room({.name = "room_a"});
+  h.runtime.start();
+  h.runtime.create_depth<Mover>(1, 3, -7);
+  h.frames(1);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"create 1.000000 3.000000 -7.000000", "begin 1.000000", "step 1.000000",
+                                             "end 3.000000"}));
 }
 
 TEST_F(FrameOrder, draw_events_can_be_switched_off) {

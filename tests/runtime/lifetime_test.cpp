@@ -4,9 +4,10 @@
 
 namespace {
 
-int g_creates = 0, g_room_starts = 0, g_destroys = 0, g_cleanups = 0, g_room_code = 0;
+int g_creates = 0, g_room_starts = 0, g_destroys = 0, g_cleanups = 0, g_room_code = 0, g_freed = 0;
 
 struct Counter : rt::Instance {
+  ~Counter() override { ++g_freed; }
   void on_create() override { ++g_creates; }
   void on_room_start() override { ++g_room_starts; }
   void on_destroy() override { ++g_destroys; }
@@ -20,26 +21,30 @@ struct Keeper : Counter {
 };
 struct Child : Counter {};
 
-struct SelfDestroyer : rt::Instance {
-  bool ran_after = false;
-  bool existed_after = true;
+// Destroys itself in its step, then goes on reading its own fields: they must still be there.
+bool g_ran_after = false, g_existed_after = true;
+struct SelfDestroyer : Counter {
   void on_step() override {
     runtime().destroy(*this);
-    existed_after = exists() || runtime().exists(id());
-    ran_after = true;  // the caller's code keeps running after the destroy
+    g_existed_after = exists() || runtime().exists(id());
+    x += 1;
+    g_ran_after = x == 1;
   }
+  void on_end_step() override { g_ran_after = false; }  // a destroyed instance gets no later event
 };
 
 struct Lifetime : ::testing::Test {
   test::HeadlessRuntime h;
   rt::RoomId a = -1, b = -1;
   void SetUp() override {
-    g_creates = g_room_starts = g_destroys = g_cleanups = g_room_code = 0;
+    g_creates = g_room_starts = g_destroys = g_cleanups = g_room_code = g_freed = 0;
+    g_ran_after = false;
+    g_existed_after = true;
     auto& c = h.runtime.classes();
     c.add<Counter, rt::Instance>("counter");
     c.add<Keeper, Counter>("keeper");
     c.add<Child, Counter>("child");
-    c.add<SelfDestroyer, rt::Instance>("self_destroyer");
+    c.add<SelfDestroyer, Counter>("self_destroyer");
     a = h.runtime.add_room({.name = "room_a",
                             .instances = {{"keeper", 0, 0}, {"counter", 10, 10}},
                             .creation_code = [](rt::Runtime&) { ++g_room_code; }});
@@ -52,9 +57,30 @@ struct Lifetime : ::testing::Test {
 TEST_F(Lifetime, destroyed_instance_stops_existing_at_once_and_caller_runs_on) {
   auto* s = h.runtime.create<SelfDestroyer>(0, 0);
   rt::InstanceId id = s->id();
-  h.runtime.step();  // s is still readable here: memory goes at frame end, after this frame's passes
+  h.runtime.step();  // s is still readable in its step: memory goes at frame end
+  EXPECT_FALSE(g_existed_after);
+  EXPECT_TRUE(g_ran_after);
+  EXPECT_EQ(g_destroys, 1);
+  EXPECT_EQ(g_freed, 1) << "released at the end of the frame";
   EXPECT_FALSE(h.runtime.exists(id));
   EXPECT_EQ(h.runtime.find(id), nullptr);
+}
+
+TEST_F(Lifetime, memory_of_a_destroyed_instance_lasts_until_frame_end_and_ids_are_never_reused) {
+  auto* c = h.runtime.create<Counter>(0, 0);
+  rt::InstanceId first = c->id();
+  h.runtime.destroy(*c);
+  c->x = 5;  // still memory of ours (ASan would say otherwise)
+  EXPECT_EQ(g_freed, 0);
+  rt::InstanceId next = h.runtime.create<Counter>(0, 0)->id();
+  h.runtime.step();
+  EXPECT_EQ(g_freed, 1);
+  h.runtime.game_restart();
+  h.runtime.step();
+  rt::InstanceId after_restart = h.runtime.create<Counter>(0, 0)->id();
+  EXPECT_GT(next, first);
+  EXPECT_GT(after_restart, next) << "a game restart does not start the ids again";
+  EXPECT_FALSE(h.runtime.exists(first));
 }
 
 TEST_F(Lifetime, destroy_runs_destroy_and_clean_up_once) {
@@ -85,9 +111,16 @@ TEST_F(Lifetime, persistent_instance_survives_room_change_and_restart_without_du
   h.runtime.step();
   EXPECT_EQ(h.runtime.count<Keeper>(), 1);
   EXPECT_EQ(h.runtime.count<Child>(), 1);
-  h.runtime.room_goto(a);  // room_a places another keeper: the old one must not be doubled
+  rt::InstanceId keeper = h.runtime.first<Keeper>()->id();
+  h.runtime.room_goto(a);  // room_a places the keeper: the one still alive is not doubled
   h.runtime.step();
-  EXPECT_EQ(h.runtime.count<Keeper>(), 2) << "a placed persistent instance is created each time its room is entered";
+  EXPECT_EQ(h.runtime.count<Keeper>(), 1);
+  EXPECT_EQ(h.runtime.count<Counter>(), 2) << "the room's other placements are made again";
+  h.runtime.room_restart();
+  h.runtime.step();
+  EXPECT_EQ(h.runtime.count<Keeper>(), 1);
+  EXPECT_EQ(h.runtime.first<Keeper>()->id(), keeper);
+  EXPECT_EQ(g_creates, 6) << "keeper and counter, child twice, then counter on return and after the restart";
 }
 
 TEST_F(Lifetime, room_change_asked_mid_frame_happens_at_frame_end) {
@@ -127,6 +160,30 @@ TEST_F(Lifetime, kept_alive_room_restores_once_with_room_start_but_not_creation_
   EXPECT_EQ(g_room_code, room_code + 1);
 }
 
+TEST_F(Lifetime, instance_of_a_kept_room_destroyed_while_away_stays_destroyed) {
+  auto away = [&] {
+    rt::Instance* kept = nullptr;
+    for (auto* i : h.runtime.all(h.runtime.classes().find("counter")))
+      if (!i->persistent) kept = i;
+    h.runtime.set_room_persistent(a, true);
+    h.runtime.room_goto(b);
+    h.runtime.step();
+    h.runtime.destroy(*kept);
+    return kept->id();
+  };
+  away();
+  int cleanups = g_cleanups;
+  h.runtime.game_restart();
+  h.runtime.step();
+  EXPECT_EQ(g_cleanups, cleanups + 2) << "the keeper and the child; the destroyed one had its clean-up";
+  rt::InstanceId gone = away();
+  h.runtime.room_goto(a);
+  h.runtime.step();
+  EXPECT_FALSE(h.runtime.exists(gone));
+  EXPECT_EQ(h.runtime.find(gone), nullptr);
+  EXPECT_EQ(count_all(), 1);
+}
+
 TEST_F(Lifetime, game_restart_leaves_no_instance_behind) {
   h.runtime.room_goto(b);
   h.runtime.step();
@@ -138,6 +195,21 @@ TEST_F(Lifetime, game_restart_leaves_no_instance_behind) {
   EXPECT_EQ(h.runtime.count<Child>(), 0);
   EXPECT_FALSE(h.runtime.room_persistent(b));
   EXPECT_EQ(count_all(), 2);
+  // A room kept alive before the restart is built anew after it.
+  h.runtime.room_goto(b);
+  h.runtime.step();
+  rt::InstanceId child = h.runtime.first<Child>()->id();
+  h.runtime.set_room_persistent(b, true);
+  h.runtime.room_goto(a);
+  h.runtime.step();
+  h.runtime.game_restart();
+  h.runtime.step();
+  int creates = g_creates;
+  h.runtime.room_goto(b);
+  h.runtime.step();
+  EXPECT_EQ(g_creates, creates + 1);
+  EXPECT_EQ(h.runtime.count<Child>(), 1);
+  EXPECT_FALSE(h.runtime.exists(child));
 }
 
 TEST_F(Lifetime, game_end_clears_everything_and_stops_stepping) {
