@@ -45,6 +45,7 @@ class Runtime {
   Random& random() { return random_; }
   Input& input() { return input_; }
   Platform& platform() { return *backends_.platform; }
+  const Platform& platform() const { return *backends_.platform; }
   Renderer& renderer() { return *backends_.renderer; }
   Audio& audio() { return *backends_.audio; }
   ScreenMapping& screen_mapping() { return screen_mapping_; }

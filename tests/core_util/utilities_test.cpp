@@ -30,12 +30,14 @@ TEST(RandomExcept, draws_avoid_excluded_values_and_give_up_when_nothing_is_left)
 }
 
 TEST(Weekday, names_in_both_languages_and_error_outside) {
-  hw::Game game(rt::make_headless_backends().backends, hw::Boot::Bare);
+  rt::HeadlessBackends parts = rt::make_headless_backends();
+  parts.platform->date = rt::Date{.year = 2026, .month = 12, .day = 30, .weekday = 3};
+  hw::Game game(std::move(parts.backends), hw::Boot::Bare);
   EXPECT_EQ(hw::GetWeekday(game, 0), "Sunday");
   EXPECT_EQ(hw::GetWeekday(game, 7), "ERROR");
   EXPECT_EQ(hw::GetWeekday(game, 2.5), "ERROR");
   EXPECT_EQ(hw::GetWeekday(game, std::numeric_limits<double>::quiet_NaN()), "ERROR");
-  EXPECT_NE(hw::GetWeekday(game), "ERROR");
+  EXPECT_EQ(hw::GetWeekday(game), "Wednesday") << "no argument names today";
   game.global.language = 1;
   EXPECT_EQ(hw::GetWeekday(game, 6), "周六");
 }
