@@ -130,12 +130,11 @@ const Glyph& FontLibrary::drawn_glyph(FontId id, char32_t cp) {
 
 void add_game_fonts(FontLibrary& fonts) {
   FontId pixel = fonts.add("font_dialog", "unifont.otf", 16);
-  FontId chs = fonts.add("font_chs", "wqy-microhei.ttc", 16);
-  FontId big = fonts.add("font_brassnum", "unifont.otf", 32);
-  (void)big;
+  // 14 px keeps a line of Chinese at twice the size within the screen where the labels stand.
+  FontId chs = fonts.add("font_chs", "wqy-microhei.ttc", 14);
   // The typer's font groups and the fights' own fonts share our two faces.
-  for (const char* name : {"font_menu", "font_battle", "font_brom", "font_drummel", "font_wendal", "font_gravelin",
-                           "font_default"})
+  for (const char* name : {"font_menu", "font_brassnum", "font_battle", "font_brom", "font_drummel", "font_wendal",
+                           "font_gravelin", "font_default"})
     fonts.alias(name, pixel);
   for (const char* name : {"font_battle_chs", "font_chs_enemy"}) fonts.alias(name, chs);
 }

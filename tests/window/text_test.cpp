@@ -93,8 +93,9 @@ TEST_F(TextWindowTest, rich_text_draws_inside_the_size_it_measures_headless_too)
   EXPECT_GE(drawn.top, 100);
   EXPECT_LE(drawn.right, 100 + size.width);
   EXPECT_LE(drawn.bottom, 100 + size.height);
-  EXPECT_GT(drawn.right, 100 + size.width - 8) << "the widest line fills the width";
-  EXPECT_GT(drawn.bottom, 100 + size.height - 8) << "the last line ends near the bottom";
+  // Side bearings at twice the size leave a few pixels of the measured box without ink.
+  EXPECT_GT(drawn.right, 100 + size.width - 12) << "the widest line fills the width";
+  EXPECT_GT(drawn.bottom, 100 + size.height - 12) << "the last line ends near the bottom";
 
   rt::HeadlessRenderer headless;
   headless.set_font(headless.font_find("font_dialog"));
