@@ -126,7 +126,7 @@ TEST(DialogBox, draws_box_name_tag_and_side_menu_where_each_placement_puts_them)
     hw::ui_dialog& box = *rig.game.first<hw::ui_dialog>();
     box._top = c.top;
     box.set_field("_show_name", 1.0);
-    box.set_field("_name", std::string("Sans"));
+    box.set_field("_name", std::string("Velk"));
     box.set_field("_choice", 2.0);
     box.set_field("_choice1", std::string("Yes"));
     box.set_field("_choice2", std::string("No"));
@@ -135,7 +135,7 @@ TEST(DialogBox, draws_box_name_tag_and_side_menu_where_each_placement_puts_them)
     EXPECT_EQ(rig.rects(), c.rects);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0], std::make_pair(50.0, c.top ? 175.0 : 273.0));
-    EXPECT_EQ(markups[0], "[scale,2]Sans");
+    EXPECT_EQ(markups[0], "[scale,2]Velk");
     EXPECT_EQ(texts[1], std::make_pair(604.0 - 75 - 5, c.option1_y));
     EXPECT_EQ(texts[2].second, c.top ? 210 : 241) << "the second option is listed away from the box";
     EXPECT_EQ(markups[2], "[scale,2]No");

@@ -42,7 +42,7 @@ TEST_F(DialogWindowTest, box_at_the_top_and_at_the_bottom_with_page_name_and_sid
     hw::ui_dialog& box = *game.first<hw::ui_dialog>();
     box._top = top;
     box._show_name = true;
-    box._name = "Sans";
+    box._name = "Velk";
     box.side.count = 1;
     box._choice_texts[0] = "Yes";
     frames(20);  // the page types at two frames a glyph
