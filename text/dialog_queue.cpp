@@ -1,7 +1,7 @@
 #include "text/dialog_queue.h"
 
 #include "core/game.h"
-#include "text/dialog_surroundings.h"
+#include "core/player/totals.h"
 #include "text/ui_dialog.h"
 
 namespace hw {
@@ -32,7 +32,7 @@ bool Dialog_Clear(Game& game) {
 }
 
 bool Dialog_Start(Game& game) {
-  if (game.count<ui_dialog>() > 0 || dialog_in_battle(game)) return false;
+  if (game.count<ui_dialog>() > 0 || Player_IsInBattle(game)) return false;
   game.create<ui_dialog>();
   return true;
 }

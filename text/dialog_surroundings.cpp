@@ -20,10 +20,6 @@ View dialog_view(Game& game) {
   return cam ? View{cam->x, cam->y, cam->view_width(), cam->view_height()} : View{};
 }
 
-bool dialog_in_battle(Game& game) {
-  return first_of_class(game, "battle") != nullptr || game.room_name(game.room()) == "room_battle";
-}
-
 rt::Instance* find_player(Game& game) { return first_of_class(game, "char_player"); }
 
 double player_sprite_height(Game& game, const rt::Instance& player) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the dialog box reads of the game around it, each in one place so that it follows the
-// camera, the battle controller and the player character as those arrive.
+// camera and the player character as those arrive.
 #include "runtime/instance.h"
 
 namespace hw {
@@ -14,9 +14,6 @@ struct View {
 // The room area the camera shows; the whole 640x480 screen from the room's origin while no
 // camera exists.
 View dialog_view(Game& game);
-
-// In a battle while a `battle` controller exists or the room is `room_battle`.
-bool dialog_in_battle(Game& game);
 
 // The overworld player character `char_player`, or null.
 rt::Instance* find_player(Game& game);

@@ -36,27 +36,33 @@ TEST(DialogQueue, pages_come_out_in_the_order_queued_and_an_empty_queue_reads_em
 // Stands in for the battle controller until the game has one.
 struct BattleStandIn : rt::Instance {};
 
-TEST(DialogQueue, start_opens_one_box_and_refuses_while_one_is_open_or_in_a_battle) {
-  enum class Case { box_open, battle_controller, battle_room };
-  for (Case c : {Case::box_open, Case::battle_controller, Case::battle_room}) {
-    SCOPED_TRACE(static_cast<int>(c));
+TEST(DialogQueue, start_opens_one_box_and_refuses_while_one_is_open_or_a_battle_controller_exists) {
+  enum class Case { box_open, battle_controller, battle_room_without_controller };
+  struct Row {
+    Case c;
+    bool opens;
+  };
+  for (Row row : {Row{Case::box_open, false}, Row{Case::battle_controller, false},
+                  Row{Case::battle_room_without_controller, true}}) {
+    SCOPED_TRACE(static_cast<int>(row.c));
     DialogRig rig;
     hw::Game& g = rig.game;
     hw::Dialog_Add(g, "page");
-    switch (c) {
+    switch (row.c) {
       case Case::box_open: ASSERT_TRUE(hw::Dialog_Start(g)); break;
       case Case::battle_controller:
         if (g.classes().find("battle") == rt::kNoone) g.classes().add<BattleStandIn, rt::Instance>("battle");
         g.create(g.classes().find("battle"), 0, 0);
         break;
-      case Case::battle_room:
+      case Case::battle_room_without_controller:
+        // The battle is the controller, not the room it stands in.
         g.room_goto(g.room_find("room_battle") >= 0 ? g.room_find("room_battle") : g.add_room({.name = "room_battle"}));
         rig.frame();
         break;
     }
     int boxes = g.count<hw::ui_dialog>();
-    EXPECT_FALSE(hw::Dialog_Start(g));
-    EXPECT_EQ(g.count<hw::ui_dialog>(), boxes);
+    EXPECT_EQ(hw::Dialog_Start(g), row.opens);
+    EXPECT_EQ(g.count<hw::ui_dialog>(), boxes + (row.opens ? 1 : 0));
     EXPECT_FALSE(hw::Dialog_IsEmpty(g)) << "the pages wait for whoever reads them next";
   }
 }
