@@ -135,13 +135,18 @@ TEST_F(Loopback, missing_and_damaged_files_are_reported_not_crashed_on) {
   EXPECT_LT(rms(render(0.05)), 1e-6);
 }
 
+// A loopback device whose clock reads `now`, which the test moves.
+std::unique_ptr<rt::OpenALAudio> clocked_loopback(const double& now) {
+  ::setenv("ALSOFT_DRIVERS", "null", 1);
+  return rt::make_openal_loopback_audio(kRate, [&now] { return now; });
+}
+
 // In real time the source offset moves in mixer-update steps; between them the clock carries
 // the position on. A clock that the test moves stands in for real time here.
 TEST(OpenALPosition, between_mixer_updates_the_clock_carries_the_position_on) {
   ScratchDir scratch;
-  ::setenv("ALSOFT_DRIVERS", "null", 1);
   double now = 0;
-  std::unique_ptr<rt::OpenALAudio> audio = rt::make_openal_loopback_audio(kRate, [&now] { return now; });
+  std::unique_ptr<rt::OpenALAudio> audio = clocked_loopback(now);
   ASSERT_NE(audio, nullptr);
   rt::VoiceId voice = audio->play(audio->open_stream(write_tone("tone.ogg", 441, 3)), rt::kMusicPriority, true);
   audio->set_pitch(voice, 1.5);
@@ -161,9 +166,8 @@ TEST(OpenALPosition, between_mixer_updates_the_clock_carries_the_position_on) {
 // estimate carried on from before must not fall back to the step's start.
 TEST(OpenALPosition, a_reading_late_in_a_mixer_step_keeps_the_carried_estimate) {
   ScratchDir scratch;
-  ::setenv("ALSOFT_DRIVERS", "null", 1);
   double now = 0;
-  std::unique_ptr<rt::OpenALAudio> audio = rt::make_openal_loopback_audio(kRate, [&now] { return now; });
+  std::unique_ptr<rt::OpenALAudio> audio = clocked_loopback(now);
   ASSERT_NE(audio, nullptr);
   rt::VoiceId voice = audio->play(audio->open_stream(write_tone("tone.ogg", 441, 3)), rt::kMusicPriority, true);
   audio->set_position(voice, 1);
