@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "text/typer_services.h"
 #include "runtime/backend/headless.h"
 #include "runtime/backend/window_backends.h"
 #include "text/text_typer.h"
@@ -41,7 +42,7 @@ struct Rig {
   hw::Game game;
   std::size_t quads = 0;
   explicit Rig(bool count_quads = true, rt::Backends backends = headless()) : game(std::move(backends), hw::Boot::Bare) {
-    if (count_quads) game.typer.draw_glyphs = [this](std::span<const hw::GlyphQuad> q) { quads += q.size(); };
+    if (count_quads) game.state<hw::TyperServices>().draw_glyphs = [this](std::span<const hw::GlyphQuad> q) { quads += q.size(); };
     game.start();
   }
   hw::text_typer* make(const std::string& markup) {

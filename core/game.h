@@ -7,10 +7,9 @@
 #include "core/flags/flag_store.h"
 #include "core/global.h"
 #include "core/input/logical_inputs.h"
+#include "core/module_states.h"
 #include "core/music/bgm.h"
 #include "runtime/runtime.h"
-#include "text/dialog_queue.h"
-#include "text/typer_services.h"
 
 namespace hw {
 
@@ -25,11 +24,18 @@ class Game : public rt::Runtime {
   Global global;
   AnimTable anim;
   LogicalInputs logical_inputs;
-  TyperServices typer;  // the seams text typers reach the rest of the game through
   BgmSlots bgm;  // the music slots
   FlagStore flags;
-  DialogQueue dialog;
   std::vector<int> demo_input_list;  // the inputs a demo records, in order (Demo_Init)
+
+  // The state of a module of a later folder (text, battle, ...), made on first use.
+  template <class T>
+  T& state() const {
+    return modules_.get<T>();
+  }
+
+ private:
+  ModuleStates modules_;
 };
 
 // The game an instance belongs to.

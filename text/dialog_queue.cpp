@@ -7,27 +7,27 @@
 namespace hw {
 
 bool Dialog_Init(Game& game) {
-  game.dialog.pages.clear();
+  game.state<DialogQueue>().pages.clear();
   return true;
 }
 
 bool Dialog_Add(Game& game, std::string text) {
-  game.dialog.pages.push_back(std::move(text));
+  game.state<DialogQueue>().pages.push_back(std::move(text));
   return true;
 }
 
 std::string Dialog_Get(Game& game) {
-  std::deque<std::string>& pages = game.dialog.pages;
+  std::deque<std::string>& pages = game.state<DialogQueue>().pages;
   if (pages.empty()) return "";
   std::string page = std::move(pages.front());
   pages.pop_front();
   return page;
 }
 
-bool Dialog_IsEmpty(const Game& game) { return game.dialog.pages.empty(); }
+bool Dialog_IsEmpty(const Game& game) { return game.state<DialogQueue>().pages.empty(); }
 
 bool Dialog_Clear(Game& game) {
-  game.dialog.pages.clear();
+  game.state<DialogQueue>().pages.clear();
   return true;
 }
 
@@ -38,7 +38,7 @@ bool Dialog_Start(Game& game) {
 }
 
 bool Dialog_Uninit(Game& game) {
-  game.dialog.pages = {};
+  game.state<DialogQueue>().pages = {};
   return true;
 }
 

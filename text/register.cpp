@@ -17,7 +17,7 @@ void register_text(Game& game) {
 }
 
 void register_typer_command(Game& game, std::string name, CommandHandler handler) {
-  game.typer.commands.add(std::move(name), std::move(handler));
+  game.state<TyperServices>().commands.add(std::move(name), std::move(handler));
 }
 
 }  // namespace hw

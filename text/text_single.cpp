@@ -1,6 +1,7 @@
 #include "text/text_single.h"
 
 #include "core/game.h"
+#include "text/typer_services.h"
 
 namespace hw {
 
@@ -31,7 +32,7 @@ void text_single::append_quads(std::vector<GlyphQuad>& out) const {
 }
 
 void text_single::draw_now() {
-  const TyperServices& sv = game_of(*this).typer;
+  const TyperServices& sv = game_of(*this).state<TyperServices>();
   // Glyphs at the board's depth are clipped to it in a battle; elsewhere they draw normally.
   bool on_board = depth == kBoardGlyphDepth && sv.begin_board_surface && sv.begin_board_surface();
   if (glyph.sprite >= 0) {

@@ -8,7 +8,7 @@ namespace hw {
 
 void text_typer::on_create() {
   Game& game = game_of(*this);
-  engine_.emplace(TyperEngine::Env{.services = &game.typer, .sprites = &game.sprites(), .random = &game.random(),
+  engine_.emplace(TyperEngine::Env{.services = &game.state<TyperServices>(), .sprites = &game.sprites(), .random = &game.random(),
                                    .owner = this},
                   *this);
   engine_->state.depth = depth;
@@ -37,7 +37,7 @@ void text_typer::follow_movement() {
 }
 
 void text_typer::on_end_step() {
-  const TyperServices& sv = game_of(*this).typer;
+  const TyperServices& sv = game_of(*this).state<TyperServices>();
   follow_movement();
   engine_->state.depth = depth;
   engine_->end_step(sv.read_keys ? sv.read_keys() : TyperKeys{});

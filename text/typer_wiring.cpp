@@ -3,6 +3,7 @@
 #include "core/flags/flag_constants.h"
 #include "core/flags/flag_store.h"
 #include "core/game.h"
+#include "text/typer_services.h"
 #include "core/input/logical_inputs.h"
 #include "core/music/sound_effects.h"
 #include "text/glyph_drawing.h"
@@ -10,7 +11,7 @@
 namespace hw {
 
 void wire_typer_services(Game& game) {
-  TyperServices& s = game.typer;
+  TyperServices& s = game.state<TyperServices>();
   s.read_keys = [&game] {
     return TyperKeys{.confirm = Input_IsPressed(game, INPUT::CONFIRM),
                      .cancel = Input_IsPressed(game, INPUT::CANCEL),

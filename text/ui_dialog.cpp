@@ -19,7 +19,7 @@ constexpr int kRed = make_colour(255, 0, 0);
 constexpr double kPlayerLowInView = 130;
 
 void play(const Game& game, std::string_view sound) {
-  if (game.typer.play_sound) game.typer.play_sound(sound);
+  if (game.state<TyperServices>().play_sound) game.state<TyperServices>().play_sound(sound);
 }
 
 void draw_framed(rt::Renderer& renderer, const FramedRect& r) {
@@ -66,7 +66,7 @@ void ui_dialog::step_menu(Game& game) {
                                       .confirm = Input_IsPressed(game, INPUT::CONFIRM)});
   for (int i = 0; i < step.moves; ++i) play(game, "snd_menu_switch");
   if (step.answer) {
-    if (game.typer.set_choice_flag) game.typer.set_choice_flag(*step.answer);
+    if (game.state<TyperServices>().set_choice_flag) game.state<TyperServices>().set_choice_flag(*step.answer);
     play(game, "snd_menu_confirm");
   }
 }

@@ -1,6 +1,8 @@
 #include "dialog/dialog_rig.h"
 
 #include "core/input/logical_inputs.h"
+#include "text/dialog_queue.h"
+#include "text/typer_services.h"
 #include "runtime/text/utf8.h"
 #include "text/typer_fixture.h"
 
@@ -8,9 +10,9 @@ namespace test {
 
 DialogRig::DialogRig() {
   game.classes().add<AnimTicker, rt::Instance>("test_anim_ticker");
-  game.typer.metrics = fake_metrics();
+  game.state<hw::TyperServices>().metrics = fake_metrics();
   // Names and options measure as one line of the fake metrics' glyphs.
-  game.typer.measure_rich_text = [metrics = game.typer.metrics](std::string_view font, std::string_view markup) {
+  game.state<hw::TyperServices>().measure_rich_text = [metrics = game.state<hw::TyperServices>().metrics](std::string_view font, std::string_view markup) {
     hw::TyperFont f = hw::TyperFont::dialog;
     for (std::size_t i = 0; i < hw::kTyperFontNames.size(); ++i)
       if (hw::kTyperFontNames[i] == font) f = static_cast<hw::TyperFont>(i);
@@ -18,15 +20,15 @@ DialogRig::DialogRig() {
     for (char32_t code : rt::decode_utf8(markup)) size.width += metrics->advance(f, code);
     return size;
   };
-  game.typer.read_keys = [this] {
+  game.state<hw::TyperServices>().read_keys = [this] {
     return hw::TyperKeys{.confirm = hw::Input_IsPressed(game, hw::INPUT::CONFIRM),
                          .cancel = hw::Input_IsPressed(game, hw::INPUT::CANCEL),
                          .left = hw::Input_IsPressed(game, hw::INPUT::LEFT),
                          .right = hw::Input_IsPressed(game, hw::INPUT::RIGHT)};
   };
-  game.typer.play_sound = [this](std::string_view s) { sounds.emplace_back(s); };
-  game.typer.set_choice_flag = [this](double v) { answers.push_back(v); };
-  game.typer.get_choice_flag = [this] { return answers.empty() ? -1.0 : answers.back(); };
+  game.state<hw::TyperServices>().play_sound = [this](std::string_view s) { sounds.emplace_back(s); };
+  game.state<hw::TyperServices>().set_choice_flag = [this](double v) { answers.push_back(v); };
+  game.state<hw::TyperServices>().get_choice_flag = [this] { return answers.empty() ? -1.0 : answers.back(); };
   game.start();
   hw::Anim_Init(game);
   hw::Dialog_Init(game);

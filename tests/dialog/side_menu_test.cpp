@@ -103,7 +103,7 @@ TEST(SideMenu, the_answer_is_stored_before_the_commands_after_the_page_pause_run
   test::DialogRig rig;
   std::vector<double> seen_by_page;
   hw::register_typer_command(rig.game, "test_read_choice", [&](hw::CommandContext&, hw::CommandArgs) {
-    seen_by_page.push_back(rig.game.typer.get_choice_flag());
+    seen_by_page.push_back(rig.game.state<hw::TyperServices>().get_choice_flag());
   });
   hw::Dialog_Add(rig.game, "Open it?{pause}{test_read_choice}{end}");
   hw::Dialog_Start(rig.game);

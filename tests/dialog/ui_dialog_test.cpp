@@ -116,7 +116,7 @@ TEST(DialogBox, draws_box_name_tag_and_side_menu_where_each_placement_puts_them)
     DialogRig rig;
     std::vector<std::pair<double, double>> texts;
     std::vector<std::string> markups;
-    rig.game.typer.draw_rich_text = [&](std::string_view, double x, double y, std::string_view m) {
+    rig.game.state<hw::TyperServices>().draw_rich_text = [&](std::string_view, double x, double y, std::string_view m) {
       texts.emplace_back(x, y);
       markups.emplace_back(m);
     };

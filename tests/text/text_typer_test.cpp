@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "text/typer_services.h"
 #include "runtime/backend/headless.h"
 #include "text/text_single.h"
 #include "text/text_typer.h"
@@ -35,10 +36,10 @@ struct GameRig {
   int board_switches = 0;
 
   GameRig() {
-    game.typer.metrics = test::fake_metrics();
-    game.typer.read_keys = [this] { return std::exchange(keys, {}); };
-    game.typer.set_choice_flag = [this](double v) { choice_flags.push_back(v); };
-    game.typer.draw_glyphs = [this](std::span<const hw::GlyphQuad> q) { drawn.insert(drawn.end(), q.begin(), q.end()); };
+    game.state<hw::TyperServices>().metrics = test::fake_metrics();
+    game.state<hw::TyperServices>().read_keys = [this] { return std::exchange(keys, {}); };
+    game.state<hw::TyperServices>().set_choice_flag = [this](double v) { choice_flags.push_back(v); };
+    game.state<hw::TyperServices>().draw_glyphs = [this](std::span<const hw::GlyphQuad> q) { drawn.insert(drawn.end(), q.begin(), q.end()); };
     game.start();
   }
   hw::text_typer* make(const std::string& markup, double x = 100, double y = 50) {
@@ -212,11 +213,11 @@ TEST(TextTyper, board_depth_glyphs_draw_into_the_board_only_when_one_exists) {
   rig.frames(1);
   EXPECT_EQ(rig.drawn.size(), 2u) << "outside a battle they draw normally";
   bool board = true;
-  rig.game.typer.begin_board_surface = [&] {
+  rig.game.state<hw::TyperServices>().begin_board_surface = [&] {
     ++rig.board_switches;
     return board;
   };
-  rig.game.typer.end_board_surface = [&] { --rig.board_switches; };
+  rig.game.state<hw::TyperServices>().end_board_surface = [&] { --rig.board_switches; };
   rig.frames(1);
   EXPECT_EQ(rig.drawn.size(), 2u);
   EXPECT_EQ(rig.board_switches, 0) << "every switch to the board is undone";

@@ -5,6 +5,7 @@
 #include "game_window_fixture.h"
 #include "text/closed_captions.h"
 #include "text/dialog_queue.h"
+#include "text/typer_services.h"
 #include "text/ui_dialog.h"
 
 namespace test {
@@ -47,7 +48,7 @@ TEST_F(DialogWindowTest, box_at_the_top_and_at_the_bottom_with_page_name_and_sid
     box._choice_texts[0] = "Yes";
     frames(20);  // the page types at two frames a glyph
 
-    const double option_w = game.typer.measure_rich_text("font_dialog", "Yes").width * box.scale + 15;
+    const double option_w = game.state<hw::TyperServices>().measure_rich_text("font_dialog", "Yes").width * box.scale + 15;
     const hw::DialogLayout l = hw::layout_dialog(top, box.length, option_w, box.height);
     EXPECT_GT(box.length, 15) << "the name was measured";
     for (const hw::FramedRect* f : {&l.box, &l.name_tag, &l.options}) {
