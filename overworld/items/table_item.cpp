@@ -40,13 +40,12 @@ void table_item::on_user(int n) {
   } else if (n == ITEM_EVENT::INFO && has(row_.info)) {
     show_item_page(game, row_.info);
     game.destroy(*this);
-  } else if (n == ITEM_EVENT::DROP && has(row_.drop) && row_.drop_keeps) {
-    show_item_page(game, row_.drop);
-    game.destroy(*this);
   } else if (n == ITEM_EVENT::DROP && has(row_.drop)) {
     show_item_page(game, row_.drop);
-    Item_Remove(game, _item_slot);
-    play_sound(game, "snd_item_swallow");
+    if (!row_.drop_keeps) {
+      Item_Remove(game, _item_slot);
+      play_sound(game, "snd_item_swallow");
+    }
     game.destroy(*this);
   } else {
     item::on_user(n);
