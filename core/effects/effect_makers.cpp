@@ -5,9 +5,13 @@
 namespace hw {
 namespace {
 
-template <class T>
-void set_given(T& field, const std::optional<T>& value) {
-  if (value) field = *value;
+// The effect at depth 0 with the fields it was given written.
+template <class T, class A, class B>
+T* make_with(Game& game, A T::*first, const std::optional<A>& a, B T::*second, const std::optional<B>& b) {
+  T* effect = game.create_depth<T>(0, 0, 0);
+  if (a) effect->*first = *a;
+  if (b) effect->*second = *b;
+  return effect;
 }
 
 }  // namespace
@@ -21,24 +25,15 @@ obj_effect_screens* Screens_Make(Game& game, double weight, double height, doubl
 }
 
 obj_effect_rgb* RGB_Make(Game& game, std::optional<double> range, std::optional<bool> shake) {
-  auto* e = game.create_depth<obj_effect_rgb>(0, 0, 0);
-  set_given(e->range, range);
-  set_given(e->shake, shake);
-  return e;
+  return make_with(game, &obj_effect_rgb::range, range, &obj_effect_rgb::shake, shake);
 }
 
 obj_effect_glitch* Glitch_Make(Game& game, std::optional<double> range_min, std::optional<double> range_max) {
-  auto* e = game.create_depth<obj_effect_glitch>(0, 0, 0);
-  set_given(e->range_min, range_min);
-  set_given(e->range_max, range_max);
-  return e;
+  return make_with(game, &obj_effect_glitch::range_min, range_min, &obj_effect_glitch::range_max, range_max);
 }
 
 obj_effect_blur* Blur_Make(Game& game, std::optional<double> duration, std::optional<double> var_blur_amount) {
-  auto* e = game.create_depth<obj_effect_blur>(0, 0, 0);
-  set_given(e->duration, duration);
-  set_given(e->var_blur_amount, var_blur_amount);
-  return e;
+  return make_with(game, &obj_effect_blur::duration, duration, &obj_effect_blur::var_blur_amount, var_blur_amount);
 }
 
 }  // namespace hw

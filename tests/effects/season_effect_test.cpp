@@ -30,22 +30,23 @@ TEST_F(SeasonTest, the_picture_follows_the_month_and_the_summer_leaf_turns_along
 }
 
 TEST_F(SeasonTest, fades_out_in_56_slow_or_28_fast_steps_and_leaves_below_the_room) {
-  hw::obj_season_effect* slow = make_in(4, -5000);
+  const rt::InstanceId slow = make_in(4, -5000)->id();
   hw::obj_season_effect* fast = make_in(4, -5000);
   fast->timer[0] = -1;
   fast->timer[1] = 1;
+  const rt::InstanceId fast_id = fast->id();
   frames(27);
-  EXPECT_TRUE(game.exists(fast->id()));
+  EXPECT_TRUE(game.exists(fast_id));
   frames(1);
-  EXPECT_FALSE(game.exists(fast->id()));
+  EXPECT_FALSE(game.exists(fast_id));
   frames(27);
-  EXPECT_TRUE(game.exists(slow->id()));
+  EXPECT_TRUE(game.exists(slow));
   frames(1);
-  EXPECT_FALSE(game.exists(slow->id()));
+  EXPECT_FALSE(game.exists(slow));
 
-  hw::obj_season_effect* falling = make_in(4, 470);
+  const rt::InstanceId falling = make_in(4, 470)->id();
   frames(3);
-  EXPECT_FALSE(game.exists(falling->id()));
+  EXPECT_FALSE(game.exists(falling));
 }
 
 }  // namespace
