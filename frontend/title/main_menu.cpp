@@ -17,12 +17,6 @@ namespace hw {
 
 namespace {
 
-struct MenuText {
-  rt::InstanceId menu::*field;
-  double x, y;
-  std::string_view english, chinese;
-};
-
 constexpr std::string_view kKeyHelpEnglish =
     "{color_text `gray_light`}{font 1} --- Keys ---{space_y -1}&{space_y 2}[F1] - Restart&[F2] - Restart Room&"
     "[F4] - Fullscreen&[X/Shift] - Run(Overworld)&[X/Shift] - Slow(In Battle)&[Insert] - DEBUG MODE&"
@@ -48,7 +42,9 @@ constexpr std::array<MenuText, 5> kSavesItems = {{
 }};
 
 constexpr std::string_view kHealthNotice =
-    "《健康游戏忠告》\n抵制不良游戏, 拒绝盗版游戏。注意自我保护, 谨防受骗上当。\n适度游戏益脑, 沉迷游戏伤身。合理安排时间, 享受健康生活。";
+    "《健康游戏忠告》\n"
+    "抵制不良游戏, 拒绝盗版游戏。注意自我保护, 谨防受骗上当。\n"
+    "适度游戏益脑, 沉迷游戏伤身。合理安排时间, 享受健康生活。";
 
 constexpr int kPlayerSlots = 10;
 
@@ -83,8 +79,9 @@ void menu::build_main() {
 
 void menu::build_first_start() {
   Game& g = game();
-  _inst_instruction = make_typer(IsChs(g) ? 150 : 120, 0, std::string(in_language(g, kKeyHelpEnglish, kKeyHelpChinese)));
-  for (const MenuText& t : kFirstStartItems) this->*t.field = make_typer(t.x, t.y, std::string(in_language(g, t.english, t.chinese)));
+  const std::string_view key_help = in_language(g, kKeyHelpEnglish, kKeyHelpChinese);
+  _inst_instruction = make_typer(IsChs(g) ? 150 : 120, 0, std::string(key_help));
+  make_typers(kFirstStartItems);
   lay_out_typers();
 }
 
@@ -92,11 +89,12 @@ void menu::build_with_saves() {
   Game& g = game();
   Save_LoadInfo(g);
   const SaveSummary s = Save_GetSummary(g, 0.0);
-  _inst_name = make_typer(140, 124, s.name ? escape_markup(*s.name) : std::string(in_language(g, "{font 0}EMPTY", "{font 0}空")));
+  const std::string empty(in_language(g, "{font 0}EMPTY", "{font 0}空"));
+  _inst_name = make_typer(140, 124, s.name ? escape_markup(*s.name) : empty);
   _inst_lv = make_typer(308, 124, s.level);
   _inst_time = make_typer(452, 124, s.time);
   _inst_room = make_typer(140, 160, IsChs(g) ? s.room : "{font 1}" + s.room);
-  for (const MenuText& t : kSavesItems) this->*t.field = make_typer(t.x, t.y, std::string(in_language(g, t.english, t.chinese)));
+  make_typers(kSavesItems);
 }
 
 void menu::highlight_main() {
@@ -164,7 +162,8 @@ void menu::draw_health_notice() {
   rt::Renderer& r = game().renderer();
   r.set_font(r.font_find("font_chs"));
   r.set_halign(rt::HAlign::Center);
-  r.draw_text_ext_transformed_colour(320, 4, kHealthNotice, 18, 1, 1, 0, kMenuGrey, kMenuGrey, kMenuGrey, kMenuGrey, 1);
+  const int c = kMenuGrey;
+  r.draw_text_ext_transformed_colour(320, 4, kHealthNotice, 18, 1, 1, 0, c, c, c, c, 1);
   r.set_halign(rt::HAlign::Left);
 }
 

@@ -110,6 +110,11 @@ rt::InstanceId menu::make_typer(double at_x, double at_y, const std::string& tex
   return typer->id();
 }
 
+void menu::make_typers(std::span<const MenuText> texts) {
+  const bool chinese = IsChs(game());
+  for (const MenuText& t : texts) this->*t.field = make_typer(t.x, t.y, std::string(chinese ? t.chinese : t.english));
+}
+
 void menu::destroy_typers() {
   for (rt::InstanceId menu::*field : kTyperFields) {
     if (rt::Instance* typer = game().find(this->*field)) game().destroy(*typer);

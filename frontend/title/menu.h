@@ -2,7 +2,9 @@
 // The title menu: one object runs the main menu (state 0), the naming screen (1), the name's
 // confirmation (2) and the fade into a new game (3). Every text is a typer on the screen layer;
 // each change of state rebuilds them (user event 0).
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "frontend/title/main_menu_moves.h"
 #include "frontend/title/menu_keys.h"
@@ -23,6 +25,15 @@ namespace MENU_EVENT {
 inline constexpr int REBUILD = 0, RECOLOUR = 1, MAIN_HIGHLIGHT = 2, NAMING_HIGHLIGHT = 3, JUDGE = 4,
                      CONFIRM_HIGHLIGHT = 5;
 }  // namespace MENU_EVENT
+
+class menu;
+
+// A typer of a screen: where its id is kept, where it stands, and its text in both languages.
+struct MenuText {
+  rt::InstanceId menu::*field;
+  double x, y;
+  std::string_view english, chinese;
+};
 
 class menu : public rt::Instance {
  public:
@@ -71,6 +82,8 @@ class menu : public rt::Instance {
   // Sets the recolour operation's arguments and runs it.
   void recolour(rt::InstanceId typer, int glyph, int colour);
   rt::InstanceId make_typer(double x, double y, const std::string& text);
+  // Makes a typer of each text in the current language.
+  void make_typers(std::span<const MenuText> texts);
   void destroy_typers();
   // Has every typer lay out its glyphs now (typer user event 15), so single glyphs can be recoloured.
   void lay_out_typers();

@@ -2,7 +2,6 @@
 #include <string_view>
 
 #include "core/game.h"
-#include "core/util/language.h"
 #include "frontend/title/menu.h"
 #include "frontend/title/menu_colours.h"
 #include "frontend/title/name_text.h"
@@ -11,17 +10,11 @@ namespace hw {
 
 namespace {
 
-struct NamingText {
-  rt::InstanceId menu::*field;
-  double x, y;
-  std::string_view english, chinese;
-};
-
 constexpr std::string_view kLetters =
     "{font 0}{effect 0}{space_x 24}{space_y -2}ABCDEFG&HIJKLMN&OPQRSTU&VWXYZ{space_y -7}&&{space_y -2}abcdefg&hijklmn&"
     "opqrstu&vwxyz{space_y -7}&&{space_y -2}1234567&890";
 
-constexpr std::array<NamingText, 5> kNamingTexts = {{
+constexpr std::array<MenuText, 5> kNamingTexts = {{
     {&menu::_inst_naming_title, 180, 35, "{font 1}Please input your name.", "{font 0}请输入你的名字。"},
     {&menu::_inst_naming_letters, 120, 107, kLetters, kLetters},
     {&menu::_inst_naming_quit, 120, 410, "Quit", "{font 0}退出"},
@@ -48,11 +41,9 @@ void menu::set_naming_cursor(NamingCursor c) {
 }
 
 void menu::build_naming() {
-  Game& g = game();
-  for (const NamingText& t : kNamingTexts)
-    this->*t.field = make_typer(t.x, t.y, std::string(IsChs(g) ? t.chinese : t.english));
+  make_typers(kNamingTexts);
   lay_out_typers();
-  g.user_event(*this, MENU_EVENT::NAMING_HIGHLIGHT);
+  game().user_event(*this, MENU_EVENT::NAMING_HIGHLIGHT);
 }
 
 void menu::highlight_naming() {
@@ -76,7 +67,8 @@ void menu::step_naming() {
   switch (step.action) {
     case NamingAction::None: return;
     case NamingAction::Append:
-      if (name_length(_naming_name) < kNameLengthMax) _naming_name += kNamingGlyphs[static_cast<std::size_t>(step.cursor.letter)];
+      if (name_length(_naming_name) < kNameLengthMax)
+        _naming_name += kNamingGlyphs[static_cast<std::size_t>(step.cursor.letter)];
       return;
     case NamingAction::Erase: return erase_last_character(_naming_name);
     case NamingAction::Quit: return set_state(MENU_STATE::MAIN);

@@ -60,7 +60,8 @@ TEST_F(SaveSummary, a_name_holding_markup_types_literally_on_the_menu) {
   save_slot(*game, 0, "{script x}", 3, 10, "room_lobby");
   reenter_menu();
   EXPECT_EQ(text_of(menu()._inst_name), "\\{script x\\}");
-  EXPECT_EQ(glyph_colours(menu()._inst_name).size(), std::string("{scriptx}").size()) << "every sign but the space is a glyph";
+  EXPECT_EQ(glyph_colours(menu()._inst_name).size(), std::string("{scriptx}").size())
+      << "every sign but the space is a glyph";
 }
 
 }  // namespace
