@@ -18,15 +18,18 @@ using Lines = std::vector<std::string>;
 
 class BattleStates : public BattleGame {
  protected:
-  // The probe enemy answers FIGHT with a probe turn whose event 0 sets the turn time (turn setting 0).
-  void fight_with_turn_time(double time) {
+  // The probe enemy answers FIGHT with a probe turn whose event 0 writes these turn settings
+  // (setting 0 is the turn time).
+  void fight_with_turn_settings(std::vector<std::pair<double, double>> settings) {
     log().enemy_event = [this](rt::Instance&, int n) {
       if (n == 8) game->create<ProbeTurn>();
     };
-    log().turn_event = [this, time](rt::Instance&, int n) {
-      if (n == 0) hw::Battle_SetTurnInfo(*game, 0, time);
+    log().turn_event = [this, settings](rt::Instance&, int n) {
+      if (n == 0)
+        for (auto [key, value] : settings) hw::Battle_SetTurnInfo(*game, key, value);
     };
   }
+  void fight_with_turn_time(double time) { fight_with_turn_settings({{0, time}}); }
 };
 
 TEST_F(BattleStates, room_start_places_the_enemy_enters_the_menu_then_writes_the_checkpoint) {
@@ -139,14 +142,7 @@ TEST_F(BattleStates, an_enemy_that_returns_to_the_menu_in_event_8_leaves_the_bat
 // the board reset brings it back, and the next menu writes the setting back to 65.
 TEST_F(BattleStates, a_turn_that_sets_up_105_grows_the_board_in_4_frames_and_back) {
   start_battle();
-  log().enemy_event = [this](rt::Instance&, int n) {
-    if (n == 8) game->create<ProbeTurn>();
-  };
-  log().turn_event = [this](rt::Instance&, int n) {
-    if (n != 0) return;
-    hw::Battle_SetTurnInfo(*game, 0, -1);
-    hw::Battle_SetTurnInfo(*game, 3, 105);
-  };
+  fight_with_turn_settings({{0, -1}, {3, 105}});
   hw::Battle_EndMenu(*game);
   frames(1);  // dialog ends, turn preparation starts
   std::vector<double> ups;
@@ -169,17 +165,7 @@ TEST_F(BattleStates, a_turn_that_sets_up_105_grows_the_board_in_4_frames_and_bac
 
 TEST_F(BattleStates, a_board_speed_of_0_resizes_the_board_at_once) {
   start_battle();
-  log().enemy_event = [this](rt::Instance&, int n) {
-    if (n == 8) game->create<ProbeTurn>();
-  };
-  log().turn_event = [this](rt::Instance&, int n) {
-    if (n != 0) return;
-    hw::Battle_SetTurnInfo(*game, 0, -1);
-    hw::Battle_SetTurnInfo(*game, 1, 400);
-    hw::Battle_SetTurnInfo(*game, 10, 0);
-    hw::Battle_SetTurnInfo(*game, 3, 105);
-    hw::Battle_SetTurnInfo(*game, 15, 0);
-  };
+  fight_with_turn_settings({{0, -1}, {1, 400}, {10, 0}, {3, 105}, {15, 0}});
   hw::Battle_EndMenu(*game);
   frames(2);
   EXPECT_EQ(board().x, 400);
