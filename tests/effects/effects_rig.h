@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/battle.h"
 #include "text/closed_captions.h"
 #include "text/text_typer.h"
 #include "view/view_rig.h"
@@ -16,7 +17,12 @@ namespace test {
 // Stand-ins for the battle's classes, reached by the water under these names.
 struct SoulProbe : rt::Instance {};
 struct BlueSoulProbe : SoulProbe {};
-struct BattleProbe : rt::Instance {};
+// A battle controller that holds still: it only carries the state the test writes.
+struct BattleProbe : hw::battle {
+  void on_create() override {}
+  void on_room_start() override {}
+  void on_step() override {}
+};
 
 class EffectsTest : public ::testing::Test, public ViewRig {
  protected:
@@ -36,15 +42,12 @@ class EffectsTest : public ::testing::Test, public ViewRig {
     return out;
   }
 
-  // The soul and battle stand-ins, unless the battle module already has the real classes.
-  bool register_battle_probes() {
+  // Stand-ins for the battle's classes that the battle module does not register yet.
+  void register_battle_probes() {
     rt::ClassRegistry& classes = game.classes();
-    for (const char* name : {"battle", "battle_soul", "battle_soul_blue"})
-      if (classes.find(name) != rt::kNoone) return false;
-    classes.add<BattleProbe, rt::Instance>("battle");
-    classes.add<SoulProbe, rt::Instance>("battle_soul");
-    classes.add<BlueSoulProbe, SoulProbe>("battle_soul_blue");
-    return true;
+    classes.add<BattleProbe, hw::battle>("test_battle_probe");
+    if (classes.find("battle_soul") == rt::kNoone) classes.add<SoulProbe, rt::Instance>("battle_soul");
+    if (classes.find("battle_soul_blue") == rt::kNoone) classes.add<BlueSoulProbe, SoulProbe>("battle_soul_blue");
   }
 
   hw::closed_captions* panel = nullptr;

@@ -11,7 +11,7 @@ constexpr double kPlayerSpeed = 4;
 class WaterTest : public EffectsTest {
  protected:
   void SetUp() override {
-    if (!register_battle_probes()) GTEST_SKIP() << "the battle module registers the real soul classes";
+    register_battle_probes();
     hw::Player_SetSpd(game, kPlayerSpeed);
     battle = game.create<BattleProbe>();
     battle->set_field("_state", 3.0);
