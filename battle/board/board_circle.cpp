@@ -47,9 +47,8 @@ rt::FieldRef battle_board_extra_circle::member_field(std::string_view name) {
 }
 
 battle_board_extra_circle* make_circle_piece(Game& game, double x, double y, double radius) {
-  auto* piece = game.create<battle_board_extra_circle>(x, y);
+  auto* piece = make_board_piece<battle_board_extra_circle>(game, x, y);
   piece->radius = radius;
-  add_board_piece(game, piece->id());
   return piece;
 }
 

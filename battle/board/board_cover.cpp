@@ -57,8 +57,7 @@ void battle_board_cover::on_draw() {
 }
 
 void battle_board_cover::on_destroy() {
-  for (rt::InstanceId wall : walls)
-    if (rt::Instance* inst = runtime().find(wall)) runtime().destroy(*inst);
+  for (rt::InstanceId wall : walls) destroy_part(game_of(*this), wall);
 }
 
 rt::FieldRef battle_board_cover::member_field(std::string_view name) {

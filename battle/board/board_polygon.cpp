@@ -63,9 +63,8 @@ rt::FieldRef battle_board_extra::member_field(std::string_view name) {
 }
 
 battle_board_extra* make_polygon_piece(Game& game, double x, double y, double rot_speed) {
-  auto* piece = game.create<battle_board_extra>(x, y);
+  auto* piece = make_board_piece<battle_board_extra>(game, x, y);
   piece->rotSpeed = rot_speed;
-  add_board_piece(game, piece->id());
   return piece;
 }
 

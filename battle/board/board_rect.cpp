@@ -2,6 +2,7 @@
 
 #include "battle/board/battle_board.h"
 #include "battle/board/board_polygon.h"
+#include "battle/board/board_state.h"
 
 namespace hw {
 
@@ -29,7 +30,7 @@ void battle_board_extra_rect::on_step() {
 }
 
 void battle_board_extra_rect::on_destroy() {
-  if (rt::Instance* piece = runtime().find(rect)) runtime().destroy(*piece);
+  destroy_part(game_of(*this), rect);
 }
 
 rt::FieldRef battle_board_extra_rect::member_field(std::string_view name) {

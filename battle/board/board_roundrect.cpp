@@ -4,6 +4,7 @@
 #include "battle/board/board_circle.h"
 #include "battle/board/board_operations.h"
 #include "battle/board/board_rect.h"
+#include "battle/board/board_state.h"
 #include "battle/board/frame_shapes.h"
 
 namespace hw {
@@ -56,7 +57,7 @@ void battle_board_extra_roundrect::on_step() {
 
 void battle_board_extra_roundrect::on_destroy() {
   for (rt::InstanceId part : {hrect, vrect, circles[0], circles[1], circles[2], circles[3]})
-    if (rt::Instance* inst = runtime().find(part)) runtime().destroy(*inst);
+    destroy_part(game_of(*this), part);
 }
 
 rt::FieldRef battle_board_extra_roundrect::member_field(std::string_view name) {

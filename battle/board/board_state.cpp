@@ -22,4 +22,8 @@ void remove_board_piece(Game& game, rt::InstanceId piece) {
   std::erase(game.state<BoardState>().borders_list, piece);
 }
 
+void destroy_part(Game& game, rt::InstanceId part) {
+  if (rt::Instance* inst = game.find(part)) game.destroy(*inst);
+}
+
 }  // namespace hw

@@ -51,4 +51,15 @@ void for_each_board_piece(Game& game, F&& fn) {
 void add_board_piece(Game& game, rt::InstanceId piece);
 void remove_board_piece(Game& game, rt::InstanceId piece);
 
+// A new piece of class T at (x, y), appended to the piece list.
+template <class T>
+T* make_board_piece(Game& game, double x, double y) {
+  T* piece = game.create<T>(x, y);
+  add_board_piece(game, piece->id());
+  return piece;
+}
+
+// Destroys what a wrapper or cover made, when it still exists.
+void destroy_part(Game& game, rt::InstanceId part);
+
 }  // namespace hw
