@@ -1,8 +1,13 @@
+#include "bullets/battle_bullet.h"
 #include "core/game.h"
 #include "core/register.h"
 
 namespace hw {
 
-void register_bullets(Game& /*game*/) {}
+void register_bullets(Game& game) {
+  game.classes().add<battle_bullet, rt::Instance>("battle_bullet");
+  game.classes().add<battle_bullet_shieldable, battle_bullet>("battle_bullet_shieldable");
+  game.classes().add<battle_bullet_hit, battle_bullet>("battle_bullet_hit");
+}
 
 }  // namespace hw

@@ -3,6 +3,7 @@
 #include "core/anim/shaker.h"
 #include "core/demo/demo_player.h"
 #include "core/demo/demo_recorder.h"
+#include "core/effects/register_effects.h"
 #include "core/game.h"
 #include "core/music/hint_bgm.h"
 #include "core/music/sound_assets.h"
@@ -25,6 +26,7 @@ void register_core(Game& game) {
   game.classes().add<border, rt::Instance>("border");
   game.classes().add<hint_border, rt::Instance>("hint_border");
   game.classes().add<hint_half_size, rt::Instance>("hint_half_size");
+  register_effects(game);
   register_sound_assets(game);
 }
 

@@ -1,16 +1,21 @@
 #include "core/game.h"
 #include "core/register.h"
+#include "frontend/title/register.h"
 
 namespace hw {
 
 namespace {
-// The first screens the world leaves for, as empty rooms until their screens are built.
+// The screens the built ones lead to, as empty rooms until their screens are built.
 void add_placeholder_rooms(Game& game) {
-  for (const char* name : {"room_controller", "room_logo", "room_lobby"})
+  for (const char* name : {"room_controller", "room_logo", "room_lobby", "room_settings", "room_credits",
+                           "room_save_options"})
     if (game.room_find(name) < 0) game.add_room({.name = name});
 }
 }  // namespace
 
-void register_frontend(Game& game) { add_placeholder_rooms(game); }
+void register_frontend(Game& game) {
+  register_title(game);
+  add_placeholder_rooms(game);
+}
 
 }  // namespace hw

@@ -4,6 +4,7 @@
 #include "core/lists/class_kind.h"
 #include "core/lists/short_lived.h"
 #include "core/lists/slot_list.h"
+#include "text/markup_escape.h"
 
 namespace hw {
 
@@ -59,7 +60,9 @@ std::string Item_GetTextHeal(const rt::Value& heal, bool line) {
   return std::string(line ? "&" : "") + "{define `HP` " + rt::to_display_string(heal) + "}";
 }
 
-std::string Item_GetTextEat(const std::string& name) { return "{define `ITEM` `" + name + "`}"; }
+// The name is escaped for the one reading of the string argument, so it stays one argument; the
+// macro then holds the name as written and its font commands act where it is inserted.
+std::string Item_GetTextEat(const std::string& name) { return "{define `ITEM` `" + escape_markup(name) + "`}"; }
 std::string Item_GetTextEquip(const std::string& name) { return Item_GetTextEat(name); }
 
 }  // namespace hw

@@ -13,6 +13,8 @@ class Game;
 // An instance at (0, 0) and `depth`; null when no such class is registered. The class's create
 // event may still set its own depth.
 rt::Instance* create_by_name(Game& game, std::string_view class_name, double depth);
+// An instance at (x, y) with the depth its class gives itself; null when no such class is registered.
+rt::Instance* create_by_name_at(Game& game, std::string_view class_name, double x, double y);
 bool exists_by_name(const Game& game, std::string_view class_name);
 void destroy_by_name(Game& game, std::string_view class_name);
 // The first live instance of the class (or of a descendant), or null.

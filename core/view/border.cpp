@@ -63,9 +63,7 @@ void border::on_step() {
 
 void border::on_post_draw() {
   rt::Renderer& r = runtime().renderer();
-  const bool full = r.window_fullscreen();
-  const double sw = full ? r.display_width() : r.window_width();
-  const double sh = full ? r.display_height() : r.window_height();
+  const auto [sw, sh] = window_area(r);
   const FrameLayout layout = frame_layout(sw, sh, _enabled);
   const PlainGpuState plain(r);
   if (_enabled) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/render.h"
 #include "runtime/screen_mapping.h"
 
 namespace hw {
@@ -16,6 +17,11 @@ FrameLayout frame_layout(double window_width, double window_height, bool with_bo
   layout.game_x = layout.frame_x + (with_border ? kBorderGameLeft * layout.scale : 0);
   layout.game_y = layout.frame_y + (with_border ? kBorderGameTop * layout.scale : 0);
   return layout;
+}
+
+WindowArea window_area(const rt::Renderer& r) {
+  if (r.window_fullscreen()) return {double(r.display_width()), double(r.display_height())};
+  return {double(r.window_width()), double(r.window_height())};
 }
 
 }  // namespace hw

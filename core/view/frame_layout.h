@@ -2,6 +2,10 @@
 // Where the finished 640x480 frame goes in a window of SW x SH pixels. With the border the
 // 960x540 bordered frame is fitted and centred and the game sits 160, 30 inside it; without it
 // the game itself is fitted and centred. The scale is never rounded, so fractions occur.
+namespace rt {
+class Renderer;
+}
+
 namespace hw {
 
 inline constexpr double kBorderFrameWidth = 960;
@@ -16,5 +20,11 @@ struct FrameLayout {
 };
 
 FrameLayout frame_layout(double window_width, double window_height, bool with_border);
+
+// The area the frame is composed into: the display in fullscreen, else the window.
+struct WindowArea {
+  double width, height;
+};
+WindowArea window_area(const rt::Renderer& r);
 
 }  // namespace hw

@@ -20,7 +20,10 @@ rt::RoomDef first_room(Boot boot) {
 }
 
 rt::RoomId room_of_save(const Game& game) {
-  rt::Value stored = Flag_Get(game, FLAG_TYPE::STATIC, FLAG_STATIC::ROOM, std::string(kLobbyRoom));
+  return room_or_lobby(game, Flag_Get(game, FLAG_TYPE::STATIC, FLAG_STATIC::ROOM, std::string(kLobbyRoom)));
+}
+
+rt::RoomId room_or_lobby(const Game& game, const rt::Value& stored) {
   rt::RoomId room = rt::is_string(stored) ? game.room_find(rt::as_string(stored)) : -1;
   if (room < 0 || game.room_name(room) == kFirstRoom) return game.room_find(kLobbyRoom);
   return room;

@@ -3,12 +3,14 @@
 #include "core/game.h"
 #include "core/lists/item_list.h"
 #include "core/music/sound_effects.h"
+#include "text/dialog_queue.h"
 
 namespace hw {
 
 void item::on_user(int n) {
   Game& game = game_of(*this);
   if (n == ITEM_EVENT::DROP) {
+    Dialog_Start(game);
     Item_Remove(game, _item_slot);
     play_sound(game, "snd_item_swallow");
   }

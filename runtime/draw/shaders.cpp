@@ -51,8 +51,10 @@ uniform float iTime;
 uniform vec2 iResolution;
 highp float hash(highp vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 void main() {
-  highp vec2 frag_pos = v_uv * iResolution;
-  vec3 colour = vec3(0.01, 0.0, 0.04) + vec3(0.05, 0.02, 0.1) * v_uv.y;
+  // From the window position: the shader paints a stretched one-pixel sprite, whose uv hardly moves.
+  highp vec2 frag_pos = gl_FragCoord.xy;
+  float height = clamp(frag_pos.y / max(iResolution.y, 1.0), 0.0, 1.0);
+  vec3 colour = vec3(0.01, 0.0, 0.04) + vec3(0.05, 0.02, 0.1) * height;
   for (int layer = 1; layer <= 3; ++layer) {
     float depth = float(layer);
     highp vec2 p = frag_pos / (4.0 * depth) + vec2(iTime * 6.0 / depth, 0.0);

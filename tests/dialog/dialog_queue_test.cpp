@@ -1,7 +1,9 @@
 // The dialog queue's order and empty reads, and when Dialog_Start refuses.
 #include <gtest/gtest.h>
 
+#include "battle/battle.h"
 #include "dialog/dialog_rig.h"
+#include "support/headless_runtime.h"
 #include "text/dialog_queue.h"
 #include "text/ui_dialog.h"
 
@@ -33,9 +35,6 @@ TEST(DialogQueue, pages_come_out_in_the_order_queued_and_an_empty_queue_reads_em
   EXPECT_TRUE(hw::Dialog_IsEmpty(g));
 }
 
-// Stands in for the battle controller until the game has one.
-struct BattleStandIn : rt::Instance {};
-
 TEST(DialogQueue, start_opens_one_box_and_refuses_while_one_is_open_or_a_battle_controller_exists) {
   enum class Case { box_open, battle_controller, battle_room_without_controller };
   struct Row {
@@ -45,19 +44,21 @@ TEST(DialogQueue, start_opens_one_box_and_refuses_while_one_is_open_or_a_battle_
   for (Row row : {Row{Case::box_open, false}, Row{Case::battle_controller, false},
                   Row{Case::battle_room_without_controller, true}}) {
     SCOPED_TRACE(static_cast<int>(row.c));
+    test::ScratchDir dir;  // the battle writes its checkpoint when its room starts
     DialogRig rig;
     hw::Game& g = rig.game;
     hw::Dialog_Add(g, "page");
     switch (row.c) {
       case Case::box_open: ASSERT_TRUE(hw::Dialog_Start(g)); break;
       case Case::battle_controller:
-        if (g.classes().find("battle") == rt::kNoone) g.classes().add<BattleStandIn, rt::Instance>("battle");
-        g.create(g.classes().find("battle"), 0, 0);
+        g.create<hw::battle>();
         break;
       case Case::battle_room_without_controller:
-        // The battle is the controller, not the room it stands in.
-        g.room_goto(g.room_find("room_battle") >= 0 ? g.room_find("room_battle") : g.add_room({.name = "room_battle"}));
+        // The battle is the controller, not the room it stands in (whose start empties the queue).
+        g.room_goto(g.room_find("room_battle"));
         rig.frame();
+        g.destroy(*g.first<hw::battle>());
+        hw::Dialog_Add(g, "page");
         break;
     }
     int boxes = g.count<hw::ui_dialog>();

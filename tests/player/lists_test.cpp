@@ -13,6 +13,9 @@ namespace {
 struct item_apple_golden : item_apple {};
 struct not_an_item : rt::Instance {};
 struct phone_test_friend : phone {};
+// Items with the base class's data and operations only.
+struct item_bare : item {};
+struct item_bare_too : item {};
 }  // namespace
 
 struct Lists : test::GameFixture {
@@ -20,6 +23,8 @@ struct Lists : test::GameFixture {
   double golden = game.classes().add<item_apple_golden, item_apple>("item_apple_golden");
   double stranger = game.classes().add<not_an_item, rt::Instance>("not_an_item");
   double caller = game.classes().add<phone_test_friend, phone>("phone_test_friend");
+  double bare = game.classes().add<item_bare, item>("item_bare");
+  double bare_too = game.classes().add<item_bare_too, item>("item_bare_too");
 
   void bag(std::initializer_list<double> entries) {
     int i = 0;
@@ -110,8 +115,8 @@ TEST_F(Lists, BoxesPackEachByItself) {
 
 TEST_F(Lists, ClassDataComesFromShortLivedInstances) {
   EXPECT_EQ(Item_GetName(game, cls("item")), "Item Name");
-  EXPECT_EQ(Item_GetInfo(game, P), "{font 1}Item Info{font 0}");
-  EXPECT_EQ(Item_GetSellGold(game, P), rt::Value(0.0));
+  EXPECT_EQ(Item_GetInfo(game, bare), "{font 1}Item Info{font 0}");
+  EXPECT_EQ(Item_GetSellGold(game, bare), rt::Value(0.0));
   EXPECT_EQ(Item_GetName(game, stranger), "");
   EXPECT_EQ(Item_GetSellGold(game, stranger), rt::Value(std::string()));
   EXPECT_EQ(Phone_GetName(game, cls("phone")), "Phone");
@@ -125,15 +130,15 @@ TEST_F(Lists, CallEventRunsTheOperationOnANewInstance) {
   EXPECT_FALSE(Item_CallEvent(game, stranger, ITEM_EVENT::USE));
   EXPECT_EQ(game.count(game.classes().find("item")), 0);
 
-  bag({P, Q, R});
-  EXPECT_TRUE(Item_CallEvent(game, Q, ITEM_EVENT::DROP, 1));  // the base drop removes the item
-  EXPECT_EQ(bag_now(), (std::vector<double>{P, R, -1, -1, -1, -1, -1, -1}));
-  EXPECT_TRUE(Item_CallEvent(game, P, ITEM_EVENT::INFO, -1));
-  EXPECT_TRUE(Item_CallEvent(game, P, ITEM_EVENT::USE, 0));  // the base use changes nothing
+  bag({bare, bare_too, R});
+  EXPECT_TRUE(Item_CallEvent(game, bare_too, ITEM_EVENT::DROP, 1));  // the base drop removes the item
+  EXPECT_EQ(bag_now(), (std::vector<double>{bare, R, -1, -1, -1, -1, -1, -1}));
+  EXPECT_TRUE(Item_CallEvent(game, bare, ITEM_EVENT::INFO, -1));
+  EXPECT_TRUE(Item_CallEvent(game, bare, ITEM_EVENT::USE, 0));  // the base use changes nothing
   EXPECT_EQ(Item_GetNumber(game), 2);
   EXPECT_EQ(game.count(game.classes().find("item")), 0);
 
-  EXPECT_TRUE(Item_CallEvent(game, P, 5, 0));  // an operation the item lacks leaves the instance
+  EXPECT_TRUE(Item_CallEvent(game, bare, 5, 0));  // an operation the item lacks leaves the instance
   auto* left = static_cast<item*>(game.first(game.classes().find("item")));
   ASSERT_NE(left, nullptr);
   EXPECT_EQ(left->_item_slot, 0);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "battle/battle.h"
 #include "core/player/health.h"
 #include "core/player/levels.h"
 #include "core/player/player_stats.h"
@@ -103,22 +104,12 @@ TEST_F(Player, HurtAnswersEveryInput) {
   EXPECT_EQ(Player_GetHp(game), 20);
 }
 
-namespace {
-struct battle_stub : rt::Instance {
-  double temp_atk = 5;
-  rt::FieldRef member_field(std::string_view name) override {
-    rt::FieldRef own = rt::find_member(name, {{"_player_temp_atk", &temp_atk}});
-    return std::holds_alternative<std::monostate>(own) ? rt::Instance::member_field(name) : own;
-  }
-};
-}  // namespace
-
 TEST_F(Player, TotalsAddTheBattleTemporariesOnlyInBattle) {
-  game.classes().add<battle_stub, rt::Instance>("battle");
   Player_SetAtkItem(game, 3);
   EXPECT_FALSE(Player_IsInBattle(game));
   EXPECT_EQ(Player_GetAtkTotal(game), 13);
-  rt::Instance* b = game.create<battle_stub>();
+  auto* b = game.create<battle>();
+  b->_player_temp_atk = 5;
   EXPECT_TRUE(Player_IsInBattle(game));
   EXPECT_EQ(Player_GetAtkTotal(game), 18);
   EXPECT_EQ(Player_GetDefTotal(game), 10);

@@ -1,0 +1,56 @@
+#pragma once
+// The root of every bullet. While it overlaps the soul it calls the soul every frame; the soul,
+// unless invincible, calls back its user event 0, which runs the hit rule (user event 15, also
+// run by its timer 0). User event 1 ends the turn's bullets: the base destroys itself, and a
+// bullet that must outlive the turn overrides it. `type`: 0 white hurts, 1 blue hurts only while
+// a direction is held, 2 orange only while none is, 3 green heals.
+#include "runtime/instance.h"
+
+namespace hw {
+
+namespace BULLET_TYPE {
+inline constexpr int WHITE = 0;
+inline constexpr int BLUE = 1;
+inline constexpr int ORANGE = 2;
+inline constexpr int GREEN = 3;
+}  // namespace BULLET_TYPE
+
+class battle_bullet : public rt::Instance {
+ public:
+  double type = BULLET_TYPE::WHITE;
+  double damage_multipy = 1;
+
+  void on_create() override;
+  void on_step() override;
+  void on_timer(int n) override;
+  void on_user(int n) override;
+  void on_draw() override;
+
+ protected:
+  rt::FieldRef member_field(std::string_view name) override;
+  // The tint of each type when drawn.
+  virtual int tint() const;
+};
+
+// What the green soul's shields act on: an enabled one of the shield's type is destroyed by it.
+class battle_bullet_shieldable : public battle_bullet {
+ public:
+  bool enable = true;
+
+  void on_create() override;
+
+ protected:
+  rt::FieldRef member_field(std::string_view name) override;
+  int tint() const override;
+};
+
+// Cancels the yellow soul's shots: one it overlaps goes, and this bullet with it.
+class battle_bullet_hit : public battle_bullet {
+ public:
+  void on_step() override;
+
+ protected:
+  int tint() const override;
+};
+
+}  // namespace hw
