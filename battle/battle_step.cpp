@@ -2,6 +2,7 @@
 // a state entered by an earlier block gets its first tick in the same step; then the win check.
 #include "battle/battle.h"
 #include "battle/battle_ending.h"
+#include "battle/board/board_operations.h"
 #include "battle/board_link.h"
 #include "battle/dialog_ops.h"
 #include "battle/enemy_slots.h"
@@ -39,7 +40,7 @@ void tick_turn_preparation(Game& game) {
     soul->y = board.y;
   }
   if (Battle_IsTurnPreparationAutoEnd(game) && !exists_by_name(game, "battle_dialog_enemy") &&
-      !board_tweens_running(game))
+      !Battle_IsBoardTransforming(game))
     Battle_EndTurnPreparation(game);
 }
 
@@ -53,7 +54,7 @@ void tick_turn(Game& game) {
 }
 
 void tick_board_reset(Game& game) {
-  if (board_tweens_running(game)) return;
+  if (Battle_IsBoardTransforming(game)) return;
   Battle_CallEnemyEvent(game, 13);
   Battle_GotoNextState(game);
 }

@@ -67,12 +67,4 @@ void tween_board_to_turn_info(Game& game, int first_key) {
   }
 }
 
-bool board_tweens_running(Game& game) {
-  const rt::Instance* board = board_of(game);
-  if (!board) return false;
-  for (const Side& side : kSides)
-    if (Anim_IsExists(game, board->id(), side.field)) return true;
-  return false;
-}
-
 }  // namespace hw

@@ -24,7 +24,5 @@ BoardFrame board_frame(Game& game);
 // Six tweens on the board (x, y, up, down, left, right) towards the set of turn settings that
 // starts at `first_key`, made even where nothing changes.
 void tween_board_to_turn_info(Game& game, int first_key);
-// While any of those tweens exists, a zero-frame one included until it has been applied.
-bool board_tweens_running(Game& game);
 
 }  // namespace hw

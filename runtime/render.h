@@ -205,8 +205,14 @@ class Renderer {
     Transform transform;
     int width, height;
   };
+  struct BoundTarget {
+    int surface = kWindowTarget - 1;  // none yet
+    int width = 0, height = 0;
+    bool operator==(const BoundTarget&) const = default;
+  };
   void set_blend(BlendState state, bool enabled);
   void push_target(int surface, const Transform& t);
+  void bind_current_target();  // binds the top of the target stack when another one is bound
   Transform view_transform() const;
   template <class CornerColour>
   void draw_glyphs(std::u32string_view line, FontId font, const Transform& t, double pen_x, double top,
@@ -231,6 +237,7 @@ class Renderer {
   bool automatic_draw_ = true;
   Transform screen_layer_;
   std::vector<Target> targets_;
+  BoundTarget bound_;
   std::vector<SurfaceSlot> surfaces_;
   GpuState gpu_;
   std::vector<UniformValues> uniforms_;

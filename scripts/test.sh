@@ -11,6 +11,8 @@ jobs=$(nproc)
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARROWICK_WERROR=ON
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release -j "$jobs" --output-on-failure | tee build/release-tests.log
+# The board's clipped drawing against unclipped, for the figures; a benchmark, not a test.
+build/release/bench/board_bench | tee build/board-bench.log
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHARROWICK_WERROR=ON -DHARROWICK_SANITIZE=ON \
   -DHARROWICK_BENCH=OFF

@@ -26,6 +26,7 @@ Renderer::~Renderer() = default;
 void Renderer::begin_frame(Runtime& runtime) {
   sprites_ = &runtime.sprites();
   targets_.clear();
+  bound_ = {};
 }
 
 Transform Renderer::view_transform() const {
@@ -47,7 +48,7 @@ void Renderer::begin_pass(Runtime& runtime, DrawPass pass) {
     case DrawPass::PreDraw:
       targets_.clear();
       push_target(kApplicationSurface, view_transform());
-      clear_target(c_black, 1);
+      draw_clear_alpha(c_black, 1);
       return;
     case DrawPass::Draw:
       return;
@@ -55,7 +56,7 @@ void Renderer::begin_pass(Runtime& runtime, DrawPass pass) {
       flush();
       targets_.clear();
       push_target(kWindowTarget, {});
-      clear_target(c_black, 1);
+      draw_clear_alpha(c_black, 1);
       if (automatic_draw_) {
         Letterbox box = letterbox();
         GpuState saved = gpu_;
@@ -95,12 +96,23 @@ void Renderer::set_view(double x, double y, double width, double height, double 
 
 // ---- targets and surfaces ----------------------------------------------------------------
 
+// Targets are bound lazily, when something is drawn or cleared: a draw into a surface that is
+// already bound joins the batch in progress, so objects that each switch to the same surface
+// and back share one batch.
 void Renderer::push_target(int surface, const Transform& t) {
-  flush();
   const bool window = surface == kWindowTarget;
   targets_.push_back({surface, t, window ? window_width() : surface_width(surface),
                       window ? window_height() : surface_height(surface)});
-  bind_target(surface, targets_.back().width, targets_.back().height);
+}
+
+void Renderer::bind_current_target() {
+  if (targets_.empty()) return;
+  const Target& t = targets_.back();
+  const BoundTarget wanted{t.surface, t.width, t.height};
+  if (wanted == bound_) return;
+  flush();
+  bind_target(t.surface, t.width, t.height);
+  bound_ = wanted;
 }
 
 int Renderer::surface_create(int width, int height) {
@@ -125,6 +137,7 @@ void Renderer::surface_free(int id) {
     if (t.surface == id) return;  // never free a surface that is being drawn into
   flush();
   surfaces_[static_cast<std::size_t>(id)].alive = false;
+  if (bound_.surface == id) bound_ = {};
   surface_freed(id);
 }
 
@@ -141,13 +154,11 @@ bool Renderer::surface_set_target(int id) {
 
 void Renderer::surface_reset_target() {
   if (targets_.size() <= 1) return;
-  flush();
   targets_.pop_back();
-  const Target& t = targets_.back();
-  bind_target(t.surface, t.width, t.height);
 }
 
 void Renderer::draw_clear_alpha(int colour, double alpha) {
+  bind_current_target();
   flush();
   clear_target(colour, alpha);
 }

@@ -44,6 +44,7 @@ void Renderer::add_quad(TextureRef tex, const Transform& t, double x0, double y0
     if (max_x <= 0 || max_y <= 0 || min_x >= w || min_y >= h) return;
   }
   const Vertex tris[6] = {tl, tr, br, tl, br, bl};
+  bind_current_target();
   submit(tex, tris);
 }
 
@@ -179,6 +180,7 @@ void Renderer::draw_primitive(Primitive kind, std::span<const Point> points) {
       ++i;
     }
   }
+  bind_current_target();
   submit({}, tris);
 }
 

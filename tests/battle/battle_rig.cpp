@@ -4,6 +4,7 @@
 #include "battle/encounter_source.h"
 #include "battle/soul_calls.h"
 #include "core/flags/flag_store.h"
+#include "core/util/by_name.h"
 #include "text/text_typer.h"
 
 namespace test {
@@ -35,16 +36,6 @@ rt::FieldRef ProbeSoul::member_field(std::string_view name) {
   return std::holds_alternative<std::monostate>(own) ? rt::Instance::member_field(name) : own;
 }
 
-void ProbeBoard::on_create() {
-  x = 320;
-  y = 320;
-}
-
-rt::FieldRef ProbeBoard::member_field(std::string_view name) {
-  rt::FieldRef own = rt::find_member(name, {{"up", &up}, {"down", &down}, {"left", &left}, {"right", &right}});
-  return std::holds_alternative<std::monostate>(own) ? rt::Instance::member_field(name) : own;
-}
-
 void ProbeTurn::on_user(int n) {
   ProbeLog& log = log_of(*this);
   log.lines.push_back("turn " + std::to_string(n));
@@ -59,7 +50,6 @@ void BattleGame::start_battle(std::array<std::string, 3> enemies) {
     g.classes().add<ProbeSoul, rt::Instance>("battle_soul");
     g.classes().add<ProbeSoulRed, ProbeSoul>("battle_soul_red");
     g.classes().add<ProbeSoulBlue, ProbeSoul>("battle_soul_blue");
-    g.classes().add<ProbeBoard, rt::Instance>("battle_board");
     g.classes().add<ProbeTurn, hw::battle_turn>("probe_turn");
     g.add_room({.name = "room_probe_return"});
     g.add_room({.name = "room_lobby"});
@@ -77,7 +67,7 @@ void BattleGame::start_battle(std::array<std::string, 3> enemies) {
 
 rt::Instance& BattleGame::soul() { return *hw::soul_of(*game); }
 
-rt::Instance& BattleGame::board() { return *game->first<ProbeBoard>(); }
+rt::Instance& BattleGame::board() { return *hw::first_by_name(*game, "battle_board"); }
 
 rt::Instance* BattleGame::enemy(int slot) { return game->find(ctl().slots[slot].enemy); }
 

@@ -37,14 +37,6 @@ struct ProbeSoul : rt::Instance {
 struct ProbeSoulRed : ProbeSoul {};
 struct ProbeSoulBlue : ProbeSoul {};
 
-struct ProbeBoard : rt::Instance {
-  double up = 65, down = 65, left = 283, right = 283;
-  void on_create() override;
-
- protected:
-  rt::FieldRef member_field(std::string_view name) override;
-};
-
 struct ProbeTurn : hw::battle_turn {
   void on_user(int n) override;
 };
