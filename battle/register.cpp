@@ -2,6 +2,7 @@
 #include "battle/battle_fader.h"
 #include "battle/battle_result_flee.h"
 #include "battle/battle_turn.h"
+#include "battle/block.h"
 #include "core/game.h"
 #include "core/register.h"
 
@@ -13,6 +14,7 @@ void register_battle(Game& game) {
   game.classes().add<battle_turn_empty, battle_turn>("battle_turn_empty");
   game.classes().add<battle_fader, rt::Instance>("battle_fader");
   game.classes().add<battle_result_flee, rt::Instance>("battle_result_flee");
+  game.classes().add<block, rt::Instance>("block");
   game.add_room({.name = "room_battle", .instances = {{.class_name = "battle"}}});
 }
 
