@@ -50,6 +50,9 @@ void char_player::on_create() {
     const bool left = kFacings[i] == DIR::LEFT;
     res.idle[i].flip_x = res.move[i].flip_x = res.talk[i].flip_x = left;
   }
+  // The dialog box holds the player from its creation on: a player made while one is open is
+  // held too, or the box's own closing confirm could start a talk.
+  _moveable_dialog = !exists_by_name(game, "ui_dialog");
   can_move = locks_open();
 }
 
