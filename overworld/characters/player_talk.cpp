@@ -1,4 +1,5 @@
 // Talking to the character in front of the player, and the debug outline of where it looks.
+#include <algorithm>
 #include <cmath>
 
 #include "core/game.h"
@@ -30,10 +31,11 @@ rt::geom::Box char_player::talk_rectangle() const {
   const double w = sprite ? sprite->width * std::abs(image_xscale) : 0;
   const double h = sprite ? sprite->height * std::abs(image_yscale) : 0;
   const TalkEdges& e = kTalkEdges[facing_index(dir).value_or(3)];
-  return {.left = x + e.left_w * w + e.left_px,
-          .top = y + e.top_h * h + e.top_px,
-          .right = x + e.right_w * w + e.right_px,
-          .bottom = y + e.bottom_px};
+  // A sprite narrower than 30 px crosses the edges of the up and down rectangles over.
+  const double left = x + e.left_w * w + e.left_px, right = x + e.right_w * w + e.right_px;
+  const double top = y + e.top_h * h + e.top_px, bottom = y + e.bottom_px;
+  return {.left = std::min(left, right), .top = std::min(top, bottom), .right = std::max(left, right),
+          .bottom = std::max(top, bottom)};
 }
 
 void char_player::talk_to_facing_character(Game& game) {

@@ -53,6 +53,26 @@ TEST_F(PlayerTalk, a_probe_just_inside_each_edge_is_talked_to_and_one_just_outsi
   }
 }
 
+TEST_F(PlayerTalk, in_debug_mode_a_confirm_outlines_the_talk_rectangle_in_red_for_that_frame) {
+  enter();
+  make_player(200, 200)->dir = 90;
+  auto outlines = [&] {
+    int n = 0;
+    for (const rt::RecordedRectangle& r : renderer.rectangles)
+      if (r.outline && r.colour == 255 && r.x1 == 195 && r.y1 == 175 && r.x2 == 205 && r.y2 == 195) ++n;
+    return n;
+  };
+  press({Z});
+  EXPECT_EQ(outlines(), 0) << "only in debug mode";
+  game->global.debug = true;
+  hold(Z);
+  frames(1);
+  EXPECT_EQ(outlines(), 1);
+  frames(1);
+  EXPECT_EQ(outlines(), 0) << "held is not pressed";
+  release(Z);
+}
+
 TEST_F(PlayerTalk, the_confirm_that_closes_a_dialog_box_starts_no_talk_whichever_was_made_first) {
   enter();
   for (bool box_first : {false, true}) {
