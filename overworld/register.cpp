@@ -1,9 +1,13 @@
 #include "core/register.h"
 #include "core/game.h"
+#include "overworld/characters/register_characters.h"
 #include "overworld/items/item_classes.h"
 
 namespace hw {
 
-void register_overworld(Game& game) { register_items(game); }
+void register_overworld(Game& game) {
+  register_items(game);
+  register_characters(game);
+}
 
 }  // namespace hw
