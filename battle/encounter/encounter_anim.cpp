@@ -14,7 +14,7 @@ namespace hw {
 
 namespace {
 
-enum Timer { kMeet, kBlack, kFlash, kHandOver };
+constexpr int kStepTimer = 0;
 
 struct Timing {
   int flash;   // frames the soul shows, and hides, per flash
@@ -35,18 +35,23 @@ constexpr const char* kMoveLock = "_moveable_encounter";
 void encounter_anim::on_create() {
   depth = -300;
   set_player_lock(game_of(*this), kMoveLock, false);
-  timer[kMeet] = 1;
+  after(1, Step::Meet);
 }
 
 void encounter_anim::on_destroy() { set_player_lock(game_of(*this), kMoveLock, true); }
 
+void encounter_anim::after(int frames, Step step) {
+  next_ = step;
+  timer[kStepTimer] = frames;
+}
+
 void encounter_anim::on_timer(int n) {
-  switch (n) {
-    case kMeet: return meet();
-    case kBlack: return go_black();
-    case kFlash: return flash_or_fly();
-    case kHandOver: return hand_over();
-    default: return;
+  if (n != kStepTimer) return;
+  switch (next_) {
+    case Step::Meet: return meet();
+    case Step::Black: return go_black();
+    case Step::Flash: return flash_or_fly();
+    case Step::HandOver: return hand_over();
   }
 }
 
@@ -58,14 +63,14 @@ void encounter_anim::meet() {
     return;
   }
   if (!_exclam) {
-    timer[kBlack] = 1;
+    after(1, Step::Black);
     return;
   }
   const int wait = kExclamationFrames + static_cast<int>(game.random().integer(10));
   if (rt::Instance* mark = create_by_name_at(game, "exclamation", player->x, player->y - player_sprite_height(game, *player)))
     mark->set_field("time", static_cast<double>(wait));
   play_sound(game, "snd_exclamation");
-  timer[kBlack] = wait;
+  after(wait, Step::Black);
 }
 
 void encounter_anim::go_black() {
@@ -78,7 +83,7 @@ void encounter_anim::go_black() {
     _draw_soul_y = (player->y - player_sprite_height(game, *player) + kChestBelowHead - view.y) * kOverworldScale;
   }
   pause_room_music_for(game, _encounter);
-  timer[kFlash] = 1;
+  after(1, Step::Flash);
 }
 
 void encounter_anim::flash_or_fly() {
@@ -88,7 +93,7 @@ void encounter_anim::flash_or_fly() {
     ++_flash;
     play_sound(game_of(*this), "snd_cut");
   }
-  timer[kFlash] = (_quick ? kQuick : kNormal).flash;
+  after((_quick ? kQuick : kNormal).flash, Step::Flash);
 }
 
 void encounter_anim::fly() {
@@ -101,7 +106,7 @@ void encounter_anim::fly() {
   Anim_Create(game, id(), "_draw_soul_y", ANIM_TWEEN::LINEAR, ANIM_EASE::IN, _draw_soul_y, _soul_y - _draw_soul_y,
               timing.flight);
   play_sound(game, "snd_encounter_soul_move");
-  timer[kHandOver] = timing.wait;
+  after(timing.wait, Step::HandOver);
 }
 
 void encounter_anim::hand_over() {

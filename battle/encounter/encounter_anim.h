@@ -28,11 +28,16 @@ class encounter_anim : public rt::Instance {
   rt::FieldRef member_field(std::string_view name) override;
 
  private:
+  // The steps in their order; one timer runs the next one after its wait.
+  enum class Step { Meet, Black, Flash, HandOver };
+  void after(int frames, Step step);
   void meet();
   void go_black();
   void flash_or_fly();
   void fly();
   void hand_over();
+
+  Step next_ = Step::Meet;
 };
 
 }  // namespace hw
