@@ -2,7 +2,7 @@
 #include "battle/battle.h"
 #include "battle/battle_scene.h"
 #include "battle/battle_states.h"
-#include "battle/encounter_source.h"
+#include "battle/encounter/encounter_table.h"
 #include "battle/soul_calls.h"
 #include "battle/turn_ops.h"
 #include "core/flags/flag_store.h"
@@ -44,9 +44,7 @@ void play_battle_music(Game& game, rt::SoundId bgm) {
   if (bgm >= 0 && game.audio().sound_exists(bgm)) BGM_Play(game, 5, bgm);
 }
 
-EncounterView stored_encounter(Game& game) {
-  return encounter_view(game, Flag_GetNumber(game, FLAG_TYPE::TEMP, FLAG_TEMP::ENCOUNTER, 0));
-}
+double stored_encounter(Game& game) { return Flag_GetNumber(game, FLAG_TYPE::TEMP, FLAG_TEMP::ENCOUNTER, 0); }
 
 }  // namespace
 
@@ -56,10 +54,10 @@ void battle::on_create() {
   Game& game = game_of(*this);
   _turn_time = 0;
   reset_shared_globals(game);
-  const EncounterView view = stored_encounter(game);
-  for (int s = 0; s < kEnemySlotCount; ++s) slots[s].object = view.enemies[s];
-  menu.mercy_flee_enabled = view.menu_mercy_flee_enabled;
-  menu.dialog = view.menu_dialog;
+  const double id = stored_encounter(game);
+  for (int s = 0; s < kEnemySlotCount; ++s) slots[s].object = Encounter_GetEnemy(game, id, s);
+  menu.mercy_flee_enabled = Encounter_IsMenuMercyFleeEnabled(game, id);
+  menu.dialog = Encounter_GetMenuDialog(game, id);
   _player_inv = Player_GetInv(game);
 }
 
@@ -75,18 +73,13 @@ void battle::on_room_start() {
     veil->alpha = 1;
   }
   Fader_Fade(game, 1, 0, 20);
-  play_battle_music(game, stored_encounter(game).bgm);
+  play_battle_music(game, Encounter_GetBGM(game, stored_encounter(game)));
   for (int s = 0; s < kEnemySlotCount; ++s) Battle_SetEnemy(game, slots[s].object, s);
   Battle_SetNextState(game, BATTLE_STATE::MENU);
   Battle_CallEnemyEvent(game, 1);
   Battle_GotoNextState(game);
   settle_invincibility(game, *this);
   Save_WriteCheckpoint(game);
-}
-
-EncounterView encounter_view(Game& game, double id) {
-  const EncounterSource& source = game.state<EncounterSource>();
-  return source.lookup ? source.lookup(game, id) : EncounterView{};
 }
 
 }  // namespace hw

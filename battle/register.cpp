@@ -3,10 +3,24 @@
 #include "battle/battle_result_flee.h"
 #include "battle/battle_turn.h"
 #include "battle/board/register_board.h"
+#include "battle/encounter/encounter_anim.h"
+#include "battle/encounter/encounter_table.h"
 #include "core/game.h"
 #include "core/register.h"
+#include "core/world/world_seams.h"
 
 namespace hw {
+
+namespace {
+// The world builds the encounter table at start-up, rebuilds it on a language change and frees
+// it at game end.
+void fill_world_seams(Game& game) {
+  WorldSeams& seams = game.state<WorldSeams>();
+  seams.encounter_init = Encounter_Init;
+  seams.encounter_custom = Encounter_Custom;
+  seams.encounter_uninit = Encounter_Uninit;
+}
+}  // namespace
 
 void register_battle(Game& game) {
   game.classes().add<battle, rt::Instance>("battle");
@@ -15,7 +29,9 @@ void register_battle(Game& game) {
   game.classes().add<battle_fader, rt::Instance>("battle_fader");
   game.classes().add<battle_result_flee, rt::Instance>("battle_result_flee");
   register_board(game);
+  game.classes().add<encounter_anim, rt::Instance>("encounter_anim");
   game.add_room({.name = "room_battle", .instances = {{.class_name = "battle"}}});
+  fill_world_seams(game);
 }
 
 }  // namespace hw

@@ -1,6 +1,7 @@
 #include "runtime/runtime.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -169,14 +170,18 @@ void Runtime::run_timers() {
     bool armed = false;
     for (int t : inst.timer) armed |= t > 0;
     if (!armed) return;
-    for (int t = 0; t < kTimerCount && inst.exists(); ++t) {
-      int& timer = inst.timer[static_cast<std::size_t>(t)];
-      if (timer <= 0) continue;
-      if (--timer == 0) {
+    // Every timer counts down before any fires, so one that a handler arms in this pass waits
+    // its full count instead of losing a frame to the timers after that handler.
+    std::array<bool, kTimerCount> due{};
+    for (std::size_t t = 0; t < kTimerCount; ++t) {
+      int& timer = inst.timer[t];
+      if (timer > 0 && --timer == 0) {
         timer = -1;  // the handler re-arms it when it repeats
-        inst.on_timer(t);
+        due[t] = true;
       }
     }
+    for (int t = 0; t < kTimerCount && inst.exists(); ++t)
+      if (due[static_cast<std::size_t>(t)]) inst.on_timer(t);
   });
 }
 

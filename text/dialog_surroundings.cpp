@@ -27,8 +27,8 @@ double player_sprite_height(Game& game, const rt::Instance& player) {
   return sprite ? sprite->height * std::abs(player.image_yscale) : 0;
 }
 
-void set_player_dialog_lock(Game& game, bool moveable) {
-  if (rt::Instance* player = find_player(game)) player->set_field("_moveable_dialog", moveable ? 1.0 : 0.0);
+void set_player_lock(Game& game, std::string_view lock, bool moveable) {
+  if (rt::Instance* player = find_player(game)) player->set_field(lock, moveable ? 1.0 : 0.0);
 }
 
 }  // namespace hw

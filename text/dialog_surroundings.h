@@ -1,6 +1,8 @@
 #pragma once
 // What the dialog box reads of the game around it, each in one place so that it follows the
 // camera and the player character as those arrive.
+#include <string_view>
+
 #include "runtime/instance.h"
 
 namespace hw {
@@ -21,7 +23,9 @@ rt::Instance* find_player(Game& game);
 // The height the player's sprite shows at, 0 without a sprite.
 double player_sprite_height(Game& game, const rt::Instance& player);
 
-// Sets the player's `_moveable_dialog` movement lock, when the player character exists.
-void set_player_dialog_lock(Game& game, bool moveable);
+// Sets one of the player's movement locks (`_moveable_dialog`, `_moveable_encounter`...), when the
+// player character exists.
+void set_player_lock(Game& game, std::string_view lock, bool moveable);
+inline void set_player_dialog_lock(Game& game, bool moveable) { set_player_lock(game, "_moveable_dialog", moveable); }
 
 }  // namespace hw

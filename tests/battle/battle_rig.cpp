@@ -1,7 +1,7 @@
 #include "battle_rig.h"
 
 #include "battle/dialog_ops.h"
-#include "battle/encounter_source.h"
+#include "battle/encounter/encounter_table.h"
 #include "battle/soul_calls.h"
 #include "core/flags/flag_store.h"
 #include "core/util/by_name.h"
@@ -55,11 +55,8 @@ void BattleGame::start_battle(std::array<std::string, 3> enemies) {
     g.add_room({.name = "room_lobby"});
   });
   frames_until([this] { return room() != "room_init"; });  // the world leaves for its first screen
-  game->state<hw::EncounterSource>().lookup = [enemies](hw::Game& g, double) {
-    hw::EncounterView view;
-    for (std::size_t s = 0; s < enemies.size(); ++s) view.enemies[s] = enemies[s].empty() ? -1 : g.classes().find(enemies[s]);
-    return view;
-  };
+  auto cls = [this](const std::string& name) { return name.empty() ? -1 : game->classes().find(name); };
+  hw::Encounter_Set(*game, 0, cls(enemies[0]), cls(enemies[1]), cls(enemies[2]), "");
   hw::Flag_Set(*game, hw::FLAG_TYPE::TEMP, hw::FLAG_TEMP::BATTLE_ROOM, std::string("room_probe_return"));
   game->room_goto(game->room_find("room_battle"));
   frames(1);

@@ -114,6 +114,25 @@ TEST_F(FrameOrder, timer_rearmed_by_its_handler_repeats) {
   EXPECT_EQ(r->fired, (std::vector<int>{3, 6, 9}));
 }
 
+// Each timer's handler arms the next timer with 1, as a sequence of steps does.
+struct Chain : rt::Instance {
+  std::vector<int> fired;
+  void on_timer(int n) override {
+    fired.push_back(static_cast<int>(runtime().frame_count()) + 1);
+    if (n < 2) timer[static_cast<std::size_t>(n) + 1] = 1;
+  }
+};
+
+TEST_F(FrameOrder, a_timer_armed_by_an_earlier_timer_of_the_same_frame_waits_its_full_count) {
+  h.runtime.classes().add<Chain, rt::Instance>("chain");
+  h.runtime.add_room({.name = "room_a"});
+  h.runtime.start();
+  auto* c = h.runtime.create<Chain>();
+  c->timer[0] = 1;
+  h.frames(5);
+  EXPECT_EQ(c->fired, (std::vector<int>{1, 2, 3}));
+}
+
 struct DepthProbe : rt::Instance {
   std::string tag() const { return std::to_string(static_cast<int>(depth)) + ":" + std::to_string(id()); }
   void on_draw() override { g_log.push_back(tag()); }

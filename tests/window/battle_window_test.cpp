@@ -5,7 +5,7 @@
 #include "battle/battle.h"
 #include "battle/battle_states.h"
 #include "battle/dialog_ops.h"
-#include "battle/encounter_source.h"
+#include "battle/encounter/encounter_table.h"
 #include "battle/battle_ending.h"
 #include "core/flags/flag_store.h"
 #include "core/view/border.h"
@@ -43,11 +43,7 @@ class BattleWindowTest : public GameWindowTest {
     game.create<hw::camera>();
     game.create<hw::fader>();
     game.create<hw::border>();
-    game.state<hw::EncounterSource>().lookup = [](hw::Game& g, double) {
-      hw::EncounterView view;
-      view.enemies[1] = g.classes().find("window_enemy");
-      return view;
-    };
+    hw::Encounter_Set(game, 0, -1, game.classes().find("window_enemy"), -1, "");
     hw::Flag_Set(game, hw::FLAG_TYPE::TEMP, hw::FLAG_TEMP::BATTLE_ROOM, std::string("room_window_return"));
   }
   ScratchDir dir;
