@@ -1,5 +1,5 @@
 #pragma once
-// The whole headless game with a stand-in player character and exclamation mark, in the field
+// The whole headless game with a stand-in player character, in the field
 // room, with rooms to start battles from that are entered anew.
 #include <algorithm>
 #include <string>
@@ -8,19 +8,24 @@
 #include "battle/encounter/encounter_start.h"
 #include "battle/encounter/encounter_table.h"
 #include "core/flags/flag_store.h"
+#include "overworld/characters/char_player.h"
 #include "world/world_fixture.h"
 
 namespace test {
 
-// A 10-px-high player: a pixel at ten times its size, movable.
-struct StandInPlayer : rt::Instance {
+// A 10-px-high player character held still: a pixel at ten times its size that neither walks nor
+// moves the camera.
+struct StandInPlayer : hw::char_player {
   void on_create() override {
     sprite_index = runtime().sprites().find("spr_pixel");
     image_xscale = image_yscale = 10;
-    set_field("_moveable_encounter", 1.0);
   }
+  void on_step() override {}
+  void on_end_step() override {}
+  void on_draw() override { rt::Instance::on_draw(); }
+  void on_timer(int /*n*/) override {}
+  void on_room_start() override {}
 };
-struct StandInExclamation : rt::Instance {};
 struct StandInTollan : rt::Instance {};
 
 class EncounterGame : public WorldGame {
@@ -29,11 +34,10 @@ class EncounterGame : public WorldGame {
   void SetUp() override {
     boot_and_settle([](hw::Game& g) {
       g.classes().add<Marker, rt::Instance>("marker");
-      g.classes().add<StandInPlayer, rt::Instance>("char_player");
-      g.classes().add<StandInExclamation, rt::Instance>("exclamation");
+      g.classes().add<StandInPlayer, hw::char_player>("test_stand_in_player");
       g.classes().add<StandInTollan, rt::Instance>("battle_enemy_tollan");
       g.add_room({.name = "room_field",
-                  .instances = {{.class_name = "char_player", .x = 100, .y = 80}, {.class_name = "marker"}}});
+                  .instances = {{.class_name = "test_stand_in_player", .x = 100, .y = 80}, {.class_name = "marker"}}});
       for (const char* name : {"room_empty", "room_games", "room_logo_intro"})
         g.add_room({.name = name, .instances = {{.class_name = "marker"}}});
     });

@@ -69,7 +69,7 @@ TEST_F(EncounterStart, the_intro_blacks_out_flashes_three_times_flies_and_enters
 TEST_F(EncounterStart, the_exclamation_mark_shows_over_the_head_for_its_30_to_40_frames_before_the_black) {
   ASSERT_TRUE(hw::Encounter_Start(*game, 0));
   frames(1);
-  rt::Instance* mark = game->first<StandInExclamation>();
+  rt::Instance* mark = game->first(game->classes().find("exclamation"));
   ASSERT_NE(mark, nullptr);
   EXPECT_EQ(mark->x, 100);
   EXPECT_EQ(mark->y, 70) << "at the player's y less the sprite's height";
