@@ -1,5 +1,7 @@
 #include "core/save/ini_mirror.h"
 
+#include <cmath>
+
 #include "core/flags/flag_store.h"
 #include "core/game.h"
 #include "core/lists/box_list.h"
@@ -79,9 +81,15 @@ std::optional<rt::Value> read_key(const Game& game, const rt::IniFile& ini, cons
   switch (k.kind) {
     case MirrorKind::Number:
     case MirrorKind::Medal:
-      if (rt::is_number(*v)) return v;
-      log_key_problem(path, k, "is not a number");
-      return std::nullopt;
+      if (!rt::is_number(*v)) {
+        log_key_problem(path, k, "is not a number");
+        return std::nullopt;
+      }
+      if (!std::isfinite(std::get<double>(*v))) {
+        log_key_problem(path, k, "is infinite or not a number");
+        return std::nullopt;
+      }
+      return v;
     case MirrorKind::Name:
     case MirrorKind::Room: return rt::Value(ini.get_string(k.section, k.key, ""));
     case MirrorKind::ShopHost: return rt::is_string(*v) ? *v : rt::Value(kNoShopState);
@@ -132,8 +140,8 @@ rt::IniFile open_mirror(const std::string& path) {
   return ini;
 }
 
-bool write_mirror(const rt::IniFile& ini, const std::string& path) {
-  bool ok = ini.save(path);
+bool write_mirror(const std::string& path, std::string_view text) {
+  bool ok = rt::files::write_file(path, text);
   if (!ok) rt::files::log_problem("could not write " + path);
   return ok;
 }
@@ -155,11 +163,15 @@ void ini_LoadFrom(Game& game, const rt::IniFile& ini, const std::string& source)
   Box_Update(game);
 }
 
+std::string ini_Compose(const Game& game) {
+  rt::IniFile ini = open_mirror(ini_GetPath(Flag_GetSaveSlot(game)));
+  ini_WriteTo(game, ini);
+  return ini.text();
+}
+
 bool ini_Save(Game& game) {
   std::string path = ini_GetPath(Flag_GetSaveSlot(game));
-  rt::IniFile ini = open_mirror(path);
-  ini_WriteTo(game, ini);
-  return write_mirror(ini, path);
+  return write_mirror(path, ini_Compose(game));
 }
 
 void ini_Load(Game& game) {
@@ -173,7 +185,7 @@ bool ini_RecordMedal(Game& game, int fight) {
   std::string path = ini_GetPath(Flag_GetSaveSlot(game));
   rt::IniFile ini = open_mirror(path);
   ini.set(kMedalSection, mirror_detail::kIndexKeys[fight], 1.0);
-  return write_mirror(ini, path);
+  return write_mirror(path, ini.text());
 }
 
 }  // namespace hw

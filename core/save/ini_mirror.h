@@ -15,6 +15,8 @@ std::string ini_GetPath(int slot);  // `file<slot>.ini` under the working direct
 // Writes every mirrored key into `file<current slot>.ini`, keeping keys the game does not write;
 // false when the file could not be written.
 bool ini_Save(Game& game);
+// The text ini_Save writes: the current file with every mirrored key set.
+std::string ini_Compose(const Game& game);
 // Reads every mirrored key of `file<current slot>.ini` into the static slots and the medals.
 // A key that is missing or holds the wrong kind of value leaves a static slot as it is, and
 // stores the fallback only when the slot is absent. A missing medal reads as not cleared.

@@ -1,10 +1,12 @@
 #include "core/save/player_save.h"
 
 #include <array>
+#include <filesystem>
 #include <utility>
 
 #include "core/flags/flag_store.h"
 #include "core/save/ini_mirror.h"
+#include "core/save/slot_commit.h"
 #include "core/save/slot_files.h"
 #include "runtime/files/files.h"
 
@@ -31,12 +33,19 @@ auto keeping_current_slot(Game& game, F&& f) {
 
 bool Player_Save(Game& game, int slot) {
   Flag_SetSaveSlot(game, slot);
-  bool ok = Flag_Save(game, FLAG_TYPE::STATIC);
-  ok = ini_Save(game) && ok;
   for (auto [info, from] : kInfoFromStatic)
     Flag_Set(game, FLAG_TYPE::INFO, info, Flag_Get(game, FLAG_TYPE::STATIC, from));
-  ok = Flag_Save(game, FLAG_TYPE::INFO) && ok;
-  return ok;
+  const std::string folder = std::filesystem::path(Flag_GetSavePath(game, FLAG_TYPE::STATIC)).parent_path().string();
+  if (!rt::files::directory_create(folder)) {
+    rt::files::log_problem("could not make the save folder " + folder);
+    return false;
+  }
+  const std::array<SlotFile, 3> files = {{
+      {Flag_GetSavePath(game, FLAG_TYPE::STATIC), Flag_GetRaw(game, FLAG_TYPE::STATIC) + '\n'},
+      {ini_GetPath(slot), ini_Compose(game)},
+      {Flag_GetSavePath(game, FLAG_TYPE::INFO), Flag_GetRaw(game, FLAG_TYPE::INFO) + '\n'},
+  }};
+  return commit_slot_files(files);
 }
 
 bool Player_Load(Game& game, int slot) {

@@ -80,7 +80,7 @@ std::string temporary_path_for(const std::string& path) {
 }
 
 // Writes everything and flushes it to the disk; false on any short write.
-bool write_all(const std::string& path, std::string_view data) {
+bool write_synced(const std::string& path, std::string_view data) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
@@ -92,20 +92,28 @@ bool write_all(const std::string& path, std::string_view data) {
 
 }  // namespace
 
-bool write_file(const std::string& path, std::string_view data) {
-  if (path.empty() || directory_exists(path)) return false;
+std::optional<std::string> write_temporary(const std::string& path, std::string_view data) {
+  if (path.empty() || directory_exists(path)) return std::nullopt;
   std::string temp = temporary_path_for(path);
+  if (write_synced(temp, data)) return temp;
   std::error_code ec;
-  if (!write_all(temp, data)) {
-    fs::remove(temp, ec);
-    return false;
-  }
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
+  fs::remove(temp, ec);
+  return std::nullopt;
+}
+
+bool rename_file(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  return !ec;
+}
+
+bool write_file(const std::string& path, std::string_view data) {
+  std::optional<std::string> temp = write_temporary(path, data);
+  if (!temp) return false;
+  if (rename_file(*temp, path)) return true;
+  std::error_code ec;
+  fs::remove(*temp, ec);
+  return false;
 }
 
 bool write_line(const std::string& path, std::string_view line) {

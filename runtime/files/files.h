@@ -28,6 +28,11 @@ bool write_file(const std::string& path, std::string_view data);
 // Writes `line` and one line break.
 bool write_line(const std::string& path, std::string_view line);
 
+// The two steps of write_file, for a caller that commits several files together. Writes the data to a new temporary file beside `path` and gives its name; nothing (leaving no
+// temporary file) when the target is a folder or the write failed.
+std::optional<std::string> write_temporary(const std::string& path, std::string_view data);
+bool rename_file(const std::string& from, const std::string& to);  // replacing any file at `to`
+
 // Damaged or unreadable outside data is reported here: one line on the log.
 void log_problem(std::string_view message);
 int logged_problem_count();  // how many problems were reported since start, for tests
