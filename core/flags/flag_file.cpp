@@ -64,8 +64,9 @@ std::string flag_table_to_line(const FlagTable& table) {
 }
 
 std::optional<FlagTable> flag_table_from_line(std::string_view line, int* skipped) {
-  GuardedLine guarded = guard_flag_line(line);
-  json in = json::parse(guarded.text, nullptr, false);
+  std::optional<GuardedLine> guarded = guard_flag_line(line);
+  if (!guarded) return std::nullopt;
+  json in = json::parse(guarded->text, nullptr, false);
   if (in.is_discarded() || !in.is_object()) return std::nullopt;
   FlagTable table;
   int bad = 0;

@@ -19,8 +19,9 @@ bool overflows(std::string_view token) {
 
 }  // namespace
 
-GuardedLine guard_flag_line(std::string_view line) {
+std::optional<GuardedLine> guard_flag_line(std::string_view line) {
   GuardedLine out{std::string(line), 0};
+  int depth = 0;
   bool in_string = false;
   for (std::size_t i = 0; i < line.size(); ++i) {
     char c = line[i];
@@ -31,6 +32,10 @@ GuardedLine guard_flag_line(std::string_view line) {
     }
     if (c == '"') {
       in_string = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > kMaxFlagLineNesting) return std::nullopt;
+    } else if (c == '}' || c == ']') {
+      --depth;
     } else if (c == '-' || (c >= '0' && c <= '9')) {
       std::size_t end = i;
       while (end < line.size() && is_number_char(line[end])) ++end;

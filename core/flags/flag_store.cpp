@@ -114,16 +114,20 @@ bool Flag_Save(Game& game, int type, const std::string& path) {
 
 bool Flag_Load(Game& game, int type, const std::string& path) {
   std::string source = path.empty() ? Flag_GetSavePath(game, type) : path;
+  if (!rt::files::file_exists(source)) return false;
   std::optional<std::string> line = rt::files::read_first_line(source);
-  if (!line) return false;
+  std::optional<FlagTable> table;
   int skipped = 0;
-  std::optional<FlagTable> table = flag_table_from_line(*line, &skipped);
+  if (line) table = flag_table_from_line(*line, &skipped);
   if (!table) {
     rt::files::log_problem("the flag file " + source + " is damaged; keeping the values in memory");
+    rt::files::keep_damaged_copy(source);
     return false;
   }
   log_skipped(skipped, source, "entries that are no slot number with a number or string");
-  log_skipped(drop_non_finite(*table), source, "numbers that are infinite or not a number");
+  const int non_finite = drop_non_finite(*table);
+  log_skipped(non_finite, source, "numbers that are infinite or not a number");
+  if (skipped + non_finite > 0) rt::files::keep_damaged_copy(source);
   game.flags.tables[type] = std::move(*table);
   return true;
 }

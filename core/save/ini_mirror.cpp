@@ -131,11 +131,13 @@ void drop_stale_shop_handle(Game& game) {
   }
 }
 
-// The current file, or an empty one when it is missing or unreadable.
+// The current file, or an empty one when it is missing or unreadable; an unreadable one is kept
+// aside before a save replaces it.
 rt::IniFile open_mirror(const std::string& path) {
   rt::IniFile ini;
   if (rt::files::file_exists(path) && !ini.load(path)) {
     rt::files::log_problem(path + " could not be read; starting it afresh");
+    rt::files::keep_damaged_copy(path);
   }
   return ini;
 }
@@ -154,13 +156,19 @@ void ini_WriteTo(const Game& game, rt::IniFile& ini) {
   for (const MirrorKey& k : kMirrorKeys) ini.set(k.section, k.key, value_to_write(game, k));
 }
 
-void ini_LoadFrom(Game& game, const rt::IniFile& ini, const std::string& source) {
-  for (const MirrorKey& k : kMirrorKeys) store_key(game, k, read_key(game, ini, k, source));
+int ini_LoadFrom(Game& game, const rt::IniFile& ini, const std::string& source) {
+  int refused = 0;
+  for (const MirrorKey& k : kMirrorKeys) {
+    std::optional<rt::Value> v = read_key(game, ini, k, source);
+    if (!v && ini.has(k.section, k.key)) ++refused;
+    store_key(game, k, v);
+  }
   drop_stale_shop_handle(game);
   // A hand-edited file may leave gaps; the lists are always packed.
   Item_Update(game);
   Phone_Update(game);
   Box_Update(game);
+  return refused;
 }
 
 std::string ini_Compose(const Game& game) {
@@ -176,7 +184,7 @@ bool ini_Save(Game& game) {
 
 void ini_Load(Game& game) {
   std::string path = ini_GetPath(Flag_GetSaveSlot(game));
-  ini_LoadFrom(game, open_mirror(path), path);
+  if (ini_LoadFrom(game, open_mirror(path), path) > 0) rt::files::keep_damaged_copy(path);
 }
 
 bool ini_RecordMedal(Game& game, int fight) {
