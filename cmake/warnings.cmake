@@ -11,6 +11,8 @@ if(HARROWICK_SANITIZE)
 endif()
 if(HARROWICK_FUZZ)
   # The libraries are instrumented too, so the fuzzers are guided by coverage of the code they feed.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # Optimised even in a Debug build (assertions stay on): unoptimised, the INI mirror's target ran
+  # about 65 inputs a second, too few for a bounded run to mean much.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -O1)
   add_link_options(-fsanitize=address,undefined)
 endif()

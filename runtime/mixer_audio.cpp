@@ -1,6 +1,7 @@
 #include "runtime/mixer_audio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -165,6 +166,7 @@ double MixerAudio::sound_gain(SoundId sound) const {
 }
 
 void MixerAudio::set_master_gain(double gain) {
+  if (std::isnan(gain)) return;
   master_gain_ = std::max(gain, 0.0);
   device_->set_master_gain(master_gain_);
 }

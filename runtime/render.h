@@ -39,6 +39,18 @@ enum class CursorKind { Default, None, Sprite };
 inline constexpr int kApplicationSurface = 0;
 inline constexpr int kWindowTarget = -1;
 
+// A text draw as asked for, in the draw state it met: what the headless back end records.
+struct TextDraw {
+  std::string text;
+  FontId font;
+  double x, y, xscale, yscale, angle;
+  int colours[4];  // top-left, top-right, bottom-right, bottom-left
+  double alpha;
+  HAlign halign;
+  VAlign valign;
+  bool rich;  // bracket markup, tinted by colours[0] and alpha
+};
+
 // The room rectangle the view shows, and its angle in degrees.
 struct View {
   double x = 0, y = 0, width = kGameWidth, height = kGameHeight, angle = 0;
@@ -179,6 +191,7 @@ class Renderer {
  protected:
   // ---- what a back end implements ----
   virtual bool draws() const { return true; }  // false: skip building geometry at all
+  virtual void text_drawn(const TextDraw& /*draw*/) {}  // every text draw, before its glyphs
   virtual void submit(TextureRef /*texture*/, std::span<const Vertex> /*triangles*/) {}
   virtual void flush() {}  // called before any change of target or GPU state
   virtual void clear_target(int /*colour*/, double /*alpha*/) {}

@@ -10,15 +10,17 @@ jobs=$(nproc)
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARROWICK_WERROR=ON
 cmake --build build/release -j "$jobs"
-ctest --test-dir build/release -j "$jobs" --output-on-failure | tee build/release-tests.log
-# The board's clipped drawing against unclipped, for the figures; a benchmark, not a test.
+# A failing pass does not stop the script: the closing line counts it, and the exit code tells.
+status=0
+ctest --test-dir build/release -j "$jobs" --output-on-failure | tee build/release-tests.log || status=1
+# The board\'s clipped drawing against unclipped, for the figures; a benchmark, not a test.
 build/release/bench/board_bench | tee build/board-bench.log
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHARROWICK_WERROR=ON -DHARROWICK_SANITIZE=ON \
   -DHARROWICK_BENCH=OFF
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build/sanitize -j "$jobs" --output-on-failure | tee build/sanitize-tests.log
+  ctest --test-dir build/sanitize -j "$jobs" --output-on-failure | tee build/sanitize-tests.log || status=1
 
 if [ -f tests/fuzz/CMakeLists.txt ]; then
   CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHARROWICK_FUZZ=ON \
@@ -27,10 +29,24 @@ if [ -f tests/fuzz/CMakeLists.txt ]; then
   bash scripts/run_fuzzers.sh build/fuzz
 fi
 
-# One closing line for both test runs.
+# Each pass's own counts as ctest gave them, then one closing line over the tests themselves: a
+# test passed when it passed in every pass, and failed when it failed in any.
 total=0
-for log in build/release-tests.log build/sanitize-tests.log; do
-  n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")
-  total=$((total + n))
+failed_names=""
+for pass in release sanitize; do
+  log=build/$pass-tests.log
+  summary=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
+  if [ -z "$summary" ]; then
+    echo "$pass: ctest printed no summary"
+    status=1
+    continue
+  fi
+  n_failed=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$summary")
+  n_total=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$summary")
+  echo "$pass pass: $((n_total - n_failed)) passed, $n_failed failed"
+  [ "$n_total" -gt "$total" ] && total=$n_total
+  failed_names+=$(sed -n -E 's/^[[:space:]]*[0-9]+ - (.*) \([A-Za-z ]+\)$/\1/p' "$log")$'\n'
 done
-echo "tests: $total passed, 0 failed"
+failed=$(printf '%s' "$failed_names" | sort -u | grep -c . || true)
+echo "tests: $((total - failed)) passed, $failed failed"
+exit "$status"

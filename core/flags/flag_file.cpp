@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/flags/flag_line_guard.h"
+
 namespace hw {
 
 namespace {
@@ -62,7 +64,9 @@ std::string flag_table_to_line(const FlagTable& table) {
 }
 
 std::optional<FlagTable> flag_table_from_line(std::string_view line, int* skipped) {
-  json in = json::parse(line.begin(), line.end(), nullptr, false);
+  std::optional<GuardedLine> guarded = guard_flag_line(line);
+  if (!guarded) return std::nullopt;
+  json in = json::parse(guarded->text, nullptr, false);
   if (in.is_discarded() || !in.is_object()) return std::nullopt;
   FlagTable table;
   int bad = 0;
@@ -77,6 +81,11 @@ std::optional<FlagTable> flag_table_from_line(std::string_view line, int* skippe
   }
   if (skipped) *skipped = bad;
   return table;
+}
+
+int drop_non_finite(FlagTable& table) {
+  return static_cast<int>(
+      std::erase_if(table, [](const auto& entry) { return rt::is_number(entry.second) && !std::isfinite(std::get<double>(entry.second)); }));
 }
 
 }  // namespace hw

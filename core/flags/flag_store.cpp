@@ -25,6 +25,10 @@ rt::Value new_game_value(const Game& game, const NewGameValue& v) {
   return 0.0;
 }
 
+void log_skipped(int count, const std::string& where, const std::string& what) {
+  if (count > 0) rt::files::log_problem(where + ": skipped " + std::to_string(count) + " " + what);
+}
+
 }  // namespace
 
 void Flag_Init(Game& game) {
@@ -75,10 +79,8 @@ bool Flag_SetRaw(Game& game, int type, std::string_view text) {
   int skipped = 0;
   std::optional<FlagTable> table = flag_table_from_line(text, &skipped);
   if (!table) return false;
-  if (skipped > 0) {
-    rt::files::log_problem("flag table of type " + std::to_string(type) + ": skipped " + std::to_string(skipped) +
-                           " entries that are no slot number with a number or string");
-  }
+  log_skipped(skipped, "flag table of type " + std::to_string(type),
+              "entries that are no slot number with a number or string");
   game.flags.tables[type] = std::move(*table);
   return true;
 }
@@ -112,12 +114,21 @@ bool Flag_Save(Game& game, int type, const std::string& path) {
 
 bool Flag_Load(Game& game, int type, const std::string& path) {
   std::string source = path.empty() ? Flag_GetSavePath(game, type) : path;
+  if (!rt::files::file_exists(source)) return false;
   std::optional<std::string> line = rt::files::read_first_line(source);
-  if (!line) return false;
-  if (!Flag_SetRaw(game, type, *line)) {
+  std::optional<FlagTable> table;
+  int skipped = 0;
+  if (line) table = flag_table_from_line(*line, &skipped);
+  if (!table) {
     rt::files::log_problem("the flag file " + source + " is damaged; keeping the values in memory");
+    rt::files::keep_damaged_copy(source);
     return false;
   }
+  log_skipped(skipped, source, "entries that are no slot number with a number or string");
+  const int non_finite = drop_non_finite(*table);
+  log_skipped(non_finite, source, "numbers that are infinite or not a number");
+  if (skipped + non_finite > 0) rt::files::keep_damaged_copy(source);
+  game.flags.tables[type] = std::move(*table);
   return true;
 }
 

@@ -42,7 +42,9 @@ std::string Flag_GetSavePath(const Game& game, int type);
 std::string Flag_GetSavePath(const Game& game, int type, int slot);
 // Writes the table (creating the file's folders); false when the type has no file or the write failed.
 bool Flag_Save(Game& game, int type, const std::string& path = "");
-// Reads the table from its file; false, changing nothing, when the file is missing or damaged.
+// Reads the table from its file; false, changing nothing, when the file is missing or damaged. A
+// file that is damaged, even in some entries only, is logged and kept aside once as
+// `<path>.damaged` before a later save replaces it.
 bool Flag_Load(Game& game, int type, const std::string& path = "");
 
 int Flag_GetSaveSlot(const Game& game);

@@ -40,7 +40,7 @@ inline constexpr std::array<BridgedVerb, 14> kBridgedVerbs{{
 // Nintendo layout and any other value the Xbox one.
 void run_gamepad_bridge(Game& game);
 
-// Game end: a simulated release of every key the bridge can hold, in the Xbox column's order.
+// Game end: a simulated release of every key the bridge can hold, in the Nintendo column's order.
 void release_bridged_keys(Game& game);
 
 }  // namespace hw

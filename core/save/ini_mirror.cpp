@@ -1,5 +1,7 @@
 #include "core/save/ini_mirror.h"
 
+#include <cmath>
+
 #include "core/flags/flag_store.h"
 #include "core/game.h"
 #include "core/lists/box_list.h"
@@ -79,9 +81,15 @@ std::optional<rt::Value> read_key(const Game& game, const rt::IniFile& ini, cons
   switch (k.kind) {
     case MirrorKind::Number:
     case MirrorKind::Medal:
-      if (rt::is_number(*v)) return v;
-      log_key_problem(path, k, "is not a number");
-      return std::nullopt;
+      if (!rt::is_number(*v)) {
+        log_key_problem(path, k, "is not a number");
+        return std::nullopt;
+      }
+      if (!std::isfinite(std::get<double>(*v))) {
+        log_key_problem(path, k, "is infinite or not a number");
+        return std::nullopt;
+      }
+      return v;
     case MirrorKind::Name:
     case MirrorKind::Room: return rt::Value(ini.get_string(k.section, k.key, ""));
     case MirrorKind::ShopHost: return rt::is_string(*v) ? *v : rt::Value(kNoShopState);
@@ -123,17 +131,19 @@ void drop_stale_shop_handle(Game& game) {
   }
 }
 
-// The current file, or an empty one when it is missing or unreadable.
+// The current file, or an empty one when it is missing or unreadable; an unreadable one is kept
+// aside before a save replaces it.
 rt::IniFile open_mirror(const std::string& path) {
   rt::IniFile ini;
   if (rt::files::file_exists(path) && !ini.load(path)) {
     rt::files::log_problem(path + " could not be read; starting it afresh");
+    rt::files::keep_damaged_copy(path);
   }
   return ini;
 }
 
-bool write_mirror(const rt::IniFile& ini, const std::string& path) {
-  bool ok = ini.save(path);
+bool write_mirror(const std::string& path, std::string_view text) {
+  bool ok = rt::files::write_file(path, text);
   if (!ok) rt::files::log_problem("could not write " + path);
   return ok;
 }
@@ -146,25 +156,35 @@ void ini_WriteTo(const Game& game, rt::IniFile& ini) {
   for (const MirrorKey& k : kMirrorKeys) ini.set(k.section, k.key, value_to_write(game, k));
 }
 
-void ini_LoadFrom(Game& game, const rt::IniFile& ini, const std::string& source) {
-  for (const MirrorKey& k : kMirrorKeys) store_key(game, k, read_key(game, ini, k, source));
+int ini_LoadFrom(Game& game, const rt::IniFile& ini, const std::string& source) {
+  int refused = 0;
+  for (const MirrorKey& k : kMirrorKeys) {
+    std::optional<rt::Value> v = read_key(game, ini, k, source);
+    if (!v && ini.has(k.section, k.key)) ++refused;
+    store_key(game, k, v);
+  }
   drop_stale_shop_handle(game);
   // A hand-edited file may leave gaps; the lists are always packed.
   Item_Update(game);
   Phone_Update(game);
   Box_Update(game);
+  return refused;
+}
+
+std::string ini_Compose(const Game& game) {
+  rt::IniFile ini = open_mirror(ini_GetPath(Flag_GetSaveSlot(game)));
+  ini_WriteTo(game, ini);
+  return ini.text();
 }
 
 bool ini_Save(Game& game) {
   std::string path = ini_GetPath(Flag_GetSaveSlot(game));
-  rt::IniFile ini = open_mirror(path);
-  ini_WriteTo(game, ini);
-  return write_mirror(ini, path);
+  return write_mirror(path, ini_Compose(game));
 }
 
 void ini_Load(Game& game) {
   std::string path = ini_GetPath(Flag_GetSaveSlot(game));
-  ini_LoadFrom(game, open_mirror(path), path);
+  if (ini_LoadFrom(game, open_mirror(path), path) > 0) rt::files::keep_damaged_copy(path);
 }
 
 bool ini_RecordMedal(Game& game, int fight) {
@@ -173,7 +193,7 @@ bool ini_RecordMedal(Game& game, int fight) {
   std::string path = ini_GetPath(Flag_GetSaveSlot(game));
   rt::IniFile ini = open_mirror(path);
   ini.set(kMedalSection, mirror_detail::kIndexKeys[fight], 1.0);
-  return write_mirror(ini, path);
+  return write_mirror(path, ini.text());
 }
 
 }  // namespace hw

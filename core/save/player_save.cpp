@@ -5,6 +5,7 @@
 
 #include "core/flags/flag_store.h"
 #include "core/save/ini_mirror.h"
+#include "core/save/slot_commit.h"
 #include "core/save/slot_files.h"
 #include "runtime/files/files.h"
 
@@ -31,16 +32,25 @@ auto keeping_current_slot(Game& game, F&& f) {
 
 bool Player_Save(Game& game, int slot) {
   Flag_SetSaveSlot(game, slot);
-  bool ok = Flag_Save(game, FLAG_TYPE::STATIC);
-  ok = ini_Save(game) && ok;
+  recover_slot(game, slot);
   for (auto [info, from] : kInfoFromStatic)
     Flag_Set(game, FLAG_TYPE::INFO, info, Flag_Get(game, FLAG_TYPE::STATIC, from));
-  ok = Flag_Save(game, FLAG_TYPE::INFO) && ok;
-  return ok;
+  const std::string folder = rt::files::folder_of(Flag_GetSavePath(game, FLAG_TYPE::STATIC));
+  if (!rt::files::directory_create(folder)) {
+    rt::files::log_problem("could not make the save folder " + folder);
+    return false;
+  }
+  const std::array<SlotFile, 3> files = {{
+      {"static", Flag_GetRaw(game, FLAG_TYPE::STATIC) + '\n'},
+      {"mirror", ini_Compose(game)},
+      {"info", Flag_GetRaw(game, FLAG_TYPE::INFO) + '\n'},
+  }};
+  return commit_slot_files(game, slot, files);
 }
 
 bool Player_Load(Game& game, int slot) {
   Flag_SetSaveSlot(game, slot);
+  recover_slot(game, slot);
   bool has_files = rt::files::file_exists(ini_GetPath(slot)) ||
                    rt::files::file_exists(Flag_GetSavePath(game, FLAG_TYPE::STATIC));
   if (!has_files) rt::files::log_problem("save slot " + std::to_string(slot) + " has no files to load");

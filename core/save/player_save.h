@@ -5,8 +5,9 @@ namespace hw {
 
 class Game;
 
-// Makes the slot current and writes its static file, its INI mirror and its info file (after
-// copying name, LV, time and room into the info table). False when any file could not be written.
+// Makes the slot current, copies name, LV, time and room into the info table and writes the
+// slot's static file, its INI mirror and its info file together. False when any file could not be
+// written; the slot's files are then all as they were.
 bool Player_Save(Game& game, int slot);
 // Makes the slot current and loads it: the static file, then the mirror over it, then the
 // dynamic and info files. False when the slot has neither its INI file nor its static file;

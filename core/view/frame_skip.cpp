@@ -1,12 +1,14 @@
 #include "core/view/frame_skip.h"
 
+#include <cmath>
+
 #include "core/flags/flag_store.h"
 #include "core/game.h"
 
 namespace hw {
 
 bool Game_SetFrameSkip(Game& game, double amount) {
-  if (amount < 0) return false;
+  if (!std::isfinite(amount) || amount < 0) return false;
   Flag_Set(game, FLAG_TYPE::TEMP, FLAG_TEMP::FRAME_SKIP, amount);
   return true;
 }

@@ -4,7 +4,7 @@ namespace hw {
 
 class Game;
 
-// Stores AMOUNT when it is 0 or more; false for a negative amount.
+// Stores AMOUNT when it is 0 or more; false for a negative, infinite or not-a-number amount.
 bool Game_SetFrameSkip(Game& game, double amount);
 double Game_GetFrameSkip(const Game& game);  // 0 when never set
 

@@ -1,5 +1,7 @@
 #include "core/view/window_size.h"
 
+#include <cmath>
+
 #include "core/flags/flag_store.h"
 #include "core/game.h"
 #include "core/util/by_name.h"
@@ -20,6 +22,7 @@ void store_in(Game& game, std::string_view class_name, double window_size) {
 }  // namespace
 
 void Window_Size_Set(Game& game, double window_size) {
+  if (!std::isfinite(window_size)) return;
   store_in(game, "obj_settings", window_size);
   store_in(game, "world", window_size);
   Flag_Set(game, FLAG_TYPE::SETTINGS, FLAG_SETTINGS::WINDOW_SIZE, window_size);

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/input/default_bindings.h"
 #include "core/music/bgm.h"
+#include "core/save/slot_commit.h"
 #include "core/view/border.h"
 #include "core/view/camera.h"
 #include "core/view/fader.h"
@@ -50,6 +51,7 @@ void run_game_start(world& w) {
   game.renderer().window_set_caption(kGameCaption);  // F1 left "Restarting..." there
   open_music_streams(game);
   init_modules(game);
+  recover_all_slots(game);  // a save cut short by a crash is finished or undone before any file is read
   create_service_objects(game);
   apply_settings(w);
   w.timer[kStartTimer] = kStartFrames;

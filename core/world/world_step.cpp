@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/anim/anim.h"
 #include "core/game.h"
@@ -17,7 +18,8 @@ namespace hw {
 
 namespace {
 
-void clamp_volume(world& w) { w.volume = std::clamp(w.volume, 0.0, 1.0); }
+// A volume that is not a number would pass the clamp: it counts as the default, full volume.
+void clamp_volume(world& w) { w.volume = std::isnan(w.volume) ? 1.0 : std::clamp(w.volume, 0.0, 1.0); }
 
 void sync_room_globals(world& w) {
   Game& game = w.game();

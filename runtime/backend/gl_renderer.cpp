@@ -226,6 +226,8 @@ std::vector<std::uint8_t> GlRenderer::read_pixels(int target) {
 // ---- window ------------------------------------------------------------------------------
 
 void GlRenderer::window_set_size(int width, int height) {
+  windowed_w_ = width;
+  windowed_h_ = height;
   SDL_SetWindowSize(window_, width, height);
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
@@ -243,7 +245,13 @@ int GlRenderer::window_height() const {
 }
 
 void GlRenderer::window_set_fullscreen(bool on) {
+  if (on == window_fullscreen()) return;
+  if (on) SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Where no window manager restores it (an X display without one, the offscreen driver), the
+  // window keeps the display's size after fullscreen and the game draws for a size the window
+  // no longer has: the windowed size is given back by hand.
+  if (!on) window_set_size(windowed_w_, windowed_h_);
 }
 
 bool GlRenderer::window_fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }

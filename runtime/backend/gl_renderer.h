@@ -52,6 +52,7 @@ class GlRenderer : public Renderer {
   void apply_state();
 
   SDL_Window* window_;
+  int windowed_w_ = kGameWidth, windowed_h_ = kGameHeight;  // the size leaving fullscreen gives back
   GLuint vao_ = 0, vbo_ = 0, white_ = 0;
   std::vector<GlProgram> programs_;  // [0] plain, [1 + i] kShaders[i]
   std::vector<GLuint> sprite_textures_, glyph_textures_;

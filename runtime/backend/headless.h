@@ -47,14 +47,23 @@ struct RecordedRectangle {
   bool outline;
 };
 
-// Accepts every call; builds no geometry. Sprite and rectangle draws are recorded; measurement is
-// the real one.
+struct RecordedText : TextDraw {
+  DrawPass pass;  // the pass that drew it
+};
+
+// Accepts every call; builds no geometry. Sprite, rectangle and text draws are recorded;
+// measurement is the real one.
 class HeadlessRenderer : public Renderer {
  public:
   void begin_frame(Runtime& runtime) override {
     Renderer::begin_frame(runtime);
     sprites.clear();
     rectangles.clear();
+    texts.clear();
+  }
+  void begin_pass(Runtime& runtime, DrawPass pass) override {
+    Renderer::begin_pass(runtime, pass);
+    pass_ = pass;
   }
   void draw_sprite_ext(SpriteId sprite, double frame, double x, double y, double xscale, double yscale, double angle,
                        int colour, double alpha) override {
@@ -68,9 +77,14 @@ class HeadlessRenderer : public Renderer {
 
   std::vector<RecordedSprite> sprites;  // this frame's sprite draws, in order
   std::vector<RecordedRectangle> rectangles;
+  std::vector<RecordedText> texts;
 
  protected:
   bool draws() const override { return false; }
+  void text_drawn(const TextDraw& draw) override { texts.push_back({draw, pass_}); }
+
+ private:
+  DrawPass pass_ = DrawPass::Draw;
 };
 
 // Back ends for a headless run; the raw pointers stay valid while the runtime lives.

@@ -70,7 +70,9 @@ void Renderer::draw_text_transformed(double x, double y, std::string_view text, 
 void Renderer::draw_text_ext_transformed_colour(double x, double y, std::string_view text, double separation,
                                                 double xscale, double yscale, double angle, int c1, int c2, int c3,
                                                 int c4, double alpha) {
-  if (!draws() || text.empty()) return;
+  if (text.empty()) return;
+  text_drawn({std::string(text), font_, x, y, xscale, yscale, angle, {c1, c2, c3, c4}, alpha, halign_, valign_, false});
+  if (!draws()) return;
   const std::u32string decoded = decode_utf8(text);
   const std::vector<std::u32string_view> lines = split_lines(decoded);
   const double line_h = separation < 0 ? fonts_->line_height(font_) : separation;
@@ -102,6 +104,8 @@ TextSize Renderer::string_size_rich(std::string_view markup) {
 }
 
 void Renderer::draw_text_rich(double x, double y, std::string_view markup) {
+  text_drawn({std::string(markup), font_, x, y, 1, 1, 0, {colour_, colour_, colour_, colour_}, alpha_, halign_, valign_,
+              true});
   if (!draws()) return;
   const RichLayout layout = layout_rich_text(*fonts_, sprites_, font_, markup);
   const Transform base = current_transform();

@@ -17,6 +17,8 @@ constexpr std::array<int, 256> make_reverse() {
 }
 constexpr std::array<int, 256> kReverse = make_reverse();
 
+bool is_ascii_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
 }  // namespace
 
 std::string base64_encode(const std::vector<std::uint8_t>& bytes) {
@@ -35,7 +37,13 @@ std::string base64_encode(const std::vector<std::uint8_t>& bytes) {
   return out;
 }
 
-std::optional<std::vector<std::uint8_t>> base64_decode(std::string_view text) {
+std::optional<std::vector<std::uint8_t>> base64_decode(std::string_view spaced) {
+  // Text pasted from a shell's base64 tool ends in a line break and is wrapped at 76 columns.
+  std::string compact;
+  compact.reserve(spaced.size());
+  for (char c : spaced)
+    if (!is_ascii_space(c)) compact += c;
+  std::string_view text = compact;
   while (!text.empty() && text.back() == '=') text.remove_suffix(1);
   if (text.size() % 4 == 1) return std::nullopt;
   std::vector<std::uint8_t> out;

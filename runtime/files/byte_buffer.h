@@ -9,7 +9,8 @@
 namespace rt {
 
 std::string base64_encode(const std::vector<std::uint8_t>& bytes);
-// The bytes, or nothing when the text is not base64 (padding optional, no other characters).
+// The bytes, or nothing when the text is not base64 (padding optional, ASCII whitespace skipped
+// anywhere, no other characters).
 std::optional<std::vector<std::uint8_t>> base64_decode(std::string_view text);
 
 class ByteBuffer {

@@ -1,12 +1,15 @@
 #include "runtime/files/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -30,9 +33,24 @@ bool directory_exists(const std::string& path) {
 
 bool directory_create(const std::string& path) {
   if (path.empty()) return false;
+  // The folders about to be made, so that each one's parent can record it on the disk.
+  std::vector<fs::path> made;
+  for (fs::path p = fs::absolute(path); !p.empty() && !directory_exists(p.string()); p = p.parent_path()) {
+    made.push_back(p);
+    if (p == p.parent_path()) break;
+  }
   std::error_code ec;
   fs::create_directories(path, ec);
+  for (const fs::path& p : made) sync_folder(p.parent_path().string());
   return directory_exists(path);
+}
+
+bool sync_folder(const std::string& path) {
+  int fd = ::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
 }
 
 bool directory_delete(const std::string& path) {
@@ -56,6 +74,11 @@ bool file_copy(const std::string& from, const std::string& to) {
 
 std::optional<std::string> read_file(const std::string& path) {
   if (!file_exists(path)) return std::nullopt;
+  std::error_code ec;
+  if (fs::file_size(path, ec) > kMaxReadSize) {
+    log_problem(path + " is larger than any file the game writes; not read");
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -80,7 +103,7 @@ std::string temporary_path_for(const std::string& path) {
 }
 
 // Writes everything and flushes it to the disk; false on any short write.
-bool write_all(const std::string& path, std::string_view data) {
+bool write_synced(const std::string& path, std::string_view data) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
@@ -92,20 +115,70 @@ bool write_all(const std::string& path, std::string_view data) {
 
 }  // namespace
 
-bool write_file(const std::string& path, std::string_view data) {
-  if (path.empty() || directory_exists(path)) return false;
+std::optional<std::string> write_temporary(const std::string& path, std::string_view data) {
+  if (path.empty() || directory_exists(path)) return std::nullopt;
   std::string temp = temporary_path_for(path);
+  if (write_synced(temp, data)) return temp;
   std::error_code ec;
-  if (!write_all(temp, data)) {
-    fs::remove(temp, ec);
-    return false;
+  fs::remove(temp, ec);
+  return std::nullopt;
+}
+
+bool rename_file(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  return !ec;
+}
+
+std::string folder_of(const std::string& path) {
+  std::string folder = fs::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+bool is_temporary_name(std::string_view name) {
+  std::size_t at = name.rfind(".tmp");
+  if (at == std::string_view::npos || at == 0) return false;
+  std::string_view rest = name.substr(at + 4);
+  std::size_t dash = rest.find('-');
+  auto digits = [](std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return dash != std::string_view::npos && digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+}
+
+int remove_temporaries(const std::string& folder, std::string_view prefix) {
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (it->is_regular_file(ec) && name.starts_with(prefix) && is_temporary_name(name) && fs::remove(it->path(), ec))
+      ++removed;
   }
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return false;
-  }
+  if (removed > 0) sync_folder(folder);
+  return removed;
+}
+
+bool keep_damaged_copy(const std::string& path) {
+  const std::string copy = path + ".damaged";
+  if (file_exists(copy) || !file_exists(path)) return false;
+  std::error_code ec;
+  // A plain copy, not capped like read_file: a file refused for its size is kept too.
+  if (!fs::copy_file(path, copy, ec)) return false;
+  sync_folder(folder_of(path));
+  log_problem("kept the damaged " + path + " as " + copy);
   return true;
+}
+
+bool write_file(const std::string& path, std::string_view data) {
+  std::optional<std::string> temp = write_temporary(path, data);
+  if (!temp) return false;
+  if (rename_file(*temp, path)) {
+    sync_folder(folder_of(path));
+    return true;
+  }
+  std::error_code ec;
+  fs::remove(*temp, ec);
+  return false;
 }
 
 bool write_line(const std::string& path, std::string_view line) {

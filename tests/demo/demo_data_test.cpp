@@ -54,6 +54,21 @@ TEST(DemoData, a_huge_frame_count_is_refused_without_reading_past_the_data) {
   EXPECT_EQ(hw::demo_from_bytes(hw::demo_to_bytes(rec)).fault, DemoFault::Truncated);
 }
 
+TEST(DemoData, a_recording_pasted_from_a_shell_reads_whole) {
+  DemoRecording rec = two_by_three();
+  rec.frame_count = 40;
+  rec.frames.assign(40 * rec.record_size(), 1);
+  const std::string plain = hw::demo_to_base64(rec);
+  ASSERT_GT(plain.size(), 152u);
+  std::string wrapped;  // as a base64 tool prints it: 76 columns, then a line break
+  for (std::size_t at = 0; at < plain.size(); at += 76) wrapped += plain.substr(at, 76) + "\n";
+  for (const std::string& text : {wrapped, " " + plain + "\r\n", wrapped.substr(0, 76) + "\t" + wrapped.substr(77)}) {
+    hw::DemoRead read = hw::demo_from_base64(text);
+    ASSERT_TRUE(read.recording) << hw::describe(read.fault) << text;
+    EXPECT_EQ(read.recording->frames, rec.frames);
+  }
+}
+
 TEST(DemoData, text_that_is_not_a_recording_is_refused) {
   struct Case {
     const char* text;
@@ -62,7 +77,8 @@ TEST(DemoData, text_that_is_not_a_recording_is_refused) {
   const Case cases[] = {
       {"", DemoFault::Empty},
       {"not base64!", DemoFault::NotBase64},
-      {"AAAA AAAA", DemoFault::NotBase64},
+      {"AAAA AAAA", DemoFault::Truncated},  // six zero bytes: the spaces are skipped
+      {" \n\t", DemoFault::Empty},
       {"AAAA", DemoFault::Truncated},  // three zero bytes: less than a header
   };
   for (const Case& c : cases) {

@@ -104,6 +104,25 @@ TEST(FlagFile, DamagedLinesAreReadDefensively) {
   ASSERT_TRUE(t);
   EXPECT_EQ(skipped, 6);
   EXPECT_EQ(*t, (FlagTable{{1, 5.0}, {6, std::string("ok")}}));
+
+  // A number no double holds damages its own entry only; one that rounds to zero still reads.
+  t = flag_table_from_line(R"({"1":1e999,"2":"1e999","3":-2.5E+400,"4":{"number":1e999},"5":1e-999,"6":7})", &skipped);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(skipped, 3);
+  EXPECT_EQ(*t, (FlagTable{{2, std::string("1e999")}, {5, 0.0}, {6, 7.0}}));
+}
+
+TEST_F(Flags, NonFiniteNumbersInAFileAreDamageAndOnlyTheirEntriesAreLost) {
+  ASSERT_TRUE(rt::files::directory_create("flag"));
+  ASSERT_TRUE(rt::files::write_line(
+      "flag/settings", R"({"4":{"number":"nan"},"5":{"number":"inf"},"6":0.25,"7":{"number":"-inf"},"8":1e999})"));
+  int logged = rt::files::logged_problem_count();
+  ASSERT_TRUE(Flag_Load(game, FLAG_TYPE::SETTINGS));
+  EXPECT_GT(rt::files::logged_problem_count(), logged);
+  EXPECT_EQ(Flag_GetRaw(game, FLAG_TYPE::SETTINGS), R"({"6":0.25})");
+  // In memory the line still carries them, for a table that is not read from outside.
+  ASSERT_TRUE(Flag_SetRaw(game, FLAG_TYPE::TEMP, R"({"1":{"number":"inf"}})"));
+  EXPECT_TRUE(std::isinf(Flag_GetNumber(game, FLAG_TYPE::TEMP, 1)));
 }
 
 TEST_F(Flags, SaveAndLoadReplaceTheWholeTable) {

@@ -1,7 +1,12 @@
+#include <filesystem>
+#include <functional>
+#include <map>
+
 #include "core/lists/item_list.h"
 #include "core/lists/phone_list.h"
 #include "core/player/player_stats.h"
 #include "core/save/ini_mirror.h"
+#include "core/save/ini_mirror_keys.h"
 #include "core/save/player_save.h"
 #include "core/save/slot_files.h"
 #include "flags/game_fixture.h"
@@ -201,10 +206,46 @@ TEST_F(SaveSlot, DamagedStaticFileFallsBackToTheMirror) {
   EXPECT_EQ(Player_GetName(game), "Player");
 }
 
+// Every file and folder under the working directory, with the files' contents.
+std::map<std::string, std::string> working_tree() {
+  std::map<std::string, std::string> tree;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(".")) {
+    tree[entry.path().string()] = entry.is_directory() ? "<folder>" : files::read_file(entry.path().string()).value_or("?");
+  }
+  return tree;
+}
+
+TEST_F(SaveSlot, AFailedSaveLeavesEveryFileOfTheSlotAsItWas) {
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+  };
+  const auto block = [](const std::string& path) {
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path + "/x");  // a folder, not empty, where a file belongs
+  };
+  const Case cases[] = {
+      {"a file in place of the flag folder", [] { std::filesystem::remove_all("flag"); files::write_line("flag", "x"); }},
+      {"a folder in place of the mirror", [&] { block(ini_GetPath(1)); }},
+      {"a folder in place of the static file", [&] { block("flag/1/static"); }},
+      {"a folder in place of the info file", [&] { block("flag/1/info"); }},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all("flag");
+    std::filesystem::remove_all(ini_GetPath(1));
+    Player_SetGold(game, 5);
+    ASSERT_TRUE(Player_Save(game, 1)) << c.what;
+    c.damage();
+    const auto before = working_tree();
+    Player_SetGold(game, 9);
+    int logged = files::logged_problem_count();
+    EXPECT_FALSE(Player_Save(game, 1)) << c.what;
+    EXPECT_GT(files::logged_problem_count(), logged) << c.what;
+    EXPECT_EQ(working_tree(), before) << c.what;
+  }
+}
+
 TEST_F(SaveSlot, EveryFailedWriteIsReported) {
-  ASSERT_TRUE(files::write_line("flag", "blocks the flag folder"));
-  EXPECT_FALSE(Player_Save(game, 0));
-  EXPECT_TRUE(files::file_exists(ini_GetPath(0)));  // the mirror itself could be written
   ASSERT_TRUE(files::directory_create(ini_GetPath(1)));
   Flag_SetSaveSlot(game, 1);
   EXPECT_FALSE(ini_Save(game));
@@ -266,4 +307,29 @@ TEST_F(SaveSlot, StaticFileWithWrongTypesKeepsWhatItCanRead) {
   EXPECT_EQ(Player_GetAtk(game), 0);
   EXPECT_EQ(Player_GetKR(game), -2);
   EXPECT_EQ(Item_Get(game, 0), rt::Value(-1.0));
+}
+
+// Every numeric key of the mirror: a value no finite double holds is damage, and the static
+// file's value stands (a medal reads as not cleared).
+TEST_F(SaveSlot, MirrorNumbersThatAreNotFiniteKeepTheStaticValue) {
+  for (int i = 0; i < kFightCount; ++i) game.global.passed[i] = true;
+  for (const MirrorKey& k : kMirrorKeys) {
+    if (k.kind == MirrorKind::Number) Flag_Set(game, FLAG_TYPE::STATIC, k.slot, 7.0);
+  }
+  ASSERT_TRUE(Player_Save(game, 1));
+  for (const MirrorKey& k : kMirrorKeys) {
+    if (k.kind != MirrorKind::Number && k.kind != MirrorKind::Medal) continue;
+    for (const char* bad : {"nan", "inf", "-inf", "+infinity", "1e999"}) {
+      const std::string where = std::string(k.section) + "." + std::string(k.key) + "=" + bad;
+      write_ini(1, "[" + std::string(k.section) + "]\n" + std::string(k.key) + "=" + bad + "\n");
+      int logged = files::logged_problem_count();
+      ASSERT_TRUE(Player_Load(game, 1)) << where;
+      EXPECT_GT(files::logged_problem_count(), logged) << where;
+      if (k.kind == MirrorKind::Medal) {
+        EXPECT_FALSE(game.global.passed[k.slot]) << where;
+      } else {
+        EXPECT_EQ(static_flag(k.slot), rt::Value(7.0)) << where;
+      }
+    }
+  }
 }

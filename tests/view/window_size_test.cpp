@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/flags/flag_store.h"
 #include "core/view/frame_skip.h"
 #include "core/util/by_name.h"
@@ -66,11 +68,19 @@ TEST_F(WindowSizeTest, the_scale_ignores_the_border_and_fullscreen) {
   EXPECT_TRUE(renderer.window_fullscreen());
 }
 
+TEST_F(WindowSizeTest, a_scale_that_is_not_a_number_changes_nothing) {
+  hw::Window_Size_Set(game, 1.5);
+  for (double refused : {std::nan(""), HUGE_VAL}) hw::Window_Size_Set(game, refused);
+  EXPECT_EQ(hw::Flag_GetNumber(game, hw::FLAG_TYPE::SETTINGS, hw::FLAG_SETTINGS::WINDOW_SIZE), 1.5);
+  EXPECT_EQ(renderer.window_width(), 960);
+}
+
 TEST_F(WindowSizeTest, frame_skip_takes_amounts_of_zero_or_more) {
   EXPECT_EQ(hw::Game_GetFrameSkip(game), 0);
   EXPECT_TRUE(hw::Game_SetFrameSkip(game, 2));
   EXPECT_EQ(hw::Game_GetFrameSkip(game), 2);
-  EXPECT_FALSE(hw::Game_SetFrameSkip(game, -1));
+  // Not a number would stop drawing for good: holding Esc could never quit.
+  for (double refused : {-1.0, std::nan(""), HUGE_VAL, -HUGE_VAL}) EXPECT_FALSE(hw::Game_SetFrameSkip(game, refused));
   EXPECT_EQ(hw::Game_GetFrameSkip(game), 2);
   EXPECT_TRUE(hw::Game_SetFrameSkip(game, 0));
   EXPECT_EQ(hw::Flag_GetNumber(game, hw::FLAG_TYPE::TEMP, hw::FLAG_TEMP::FRAME_SKIP), 0);

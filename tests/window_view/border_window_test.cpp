@@ -142,5 +142,26 @@ TEST_F(DisplaySizedWindowTest, fullscreen_without_the_border_scales_the_game_to_
   EXPECT_DOUBLE_EQ(game.screen_mapping().scale_y, scale);
 }
 
+using PlainWindowTest = BorderWindowTest<rt::kGameWidth, rt::kGameHeight>;
+
+// Where nothing restores the window (no window manager, or this driver), leaving fullscreen used
+// to keep the display's size, and the game drew for a window that was no longer there.
+TEST_F(PlainWindowTest, leaving_fullscreen_gives_back_the_window_size_and_the_picture) {
+  fill_room(rt::c_red);
+  mark_screen_layer_corners();
+  for (int round = 0; round < 2; ++round) {
+    renderer.window_set_fullscreen(true);
+    advance(1);
+    renderer.window_set_fullscreen(false);
+    frame();
+    EXPECT_FALSE(renderer.window_fullscreen());
+    EXPECT_EQ(renderer.window_width(), rt::kGameWidth) << round;
+    EXPECT_EQ(renderer.window_height(), rt::kGameHeight) << round;
+    EXPECT_EQ(rgb(320, 240), kRed) << round;
+    EXPECT_EQ(rgb(0, 0), kGreen) << round;
+    EXPECT_EQ(rgb(639, 479), kGreen) << round;
+  }
+}
+
 }  // namespace
 }  // namespace test

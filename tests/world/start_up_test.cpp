@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "core/world/first_room.h"
 #include "core/world/music_streams.h"
 #include "core/view/border.h"
+#include "runtime/files/files.h"
 #include "text/closed_captions.h"
 #include "world/world_fixture.h"
 
@@ -196,6 +198,44 @@ TEST_F(Settings, a_phone_ignores_fullscreen_and_scale_and_shows_the_touch_contro
   EXPECT_EQ(count("obj_touch_buttons"), 1);
   EXPECT_EQ(shown, (std::vector<std::string>{
                        "{font 1}Tap back button(mobile) or backspace&key(desktop) to switch the&mobile controller."}));
+}
+
+// Every numeric key of the settings file: a number that is not finite, or that no double holds,
+// is damage in the file; that setting keeps its default and the other settings still apply.
+TEST_F(Settings, numbers_that_are_not_finite_fall_back_to_each_settings_default) {
+  namespace S = hw::FLAG_SETTINGS;
+  struct Key {
+    int slot;
+    std::function<bool(hw::Game&, rt::HeadlessRenderer&)> at_default;
+  };
+  const Key keys[] = {
+      {S::LANGUAGE, [](hw::Game& g, rt::HeadlessRenderer&) { return g.global.language == 0; }},
+      {S::WINDOW_SIZE, [](hw::Game& g, rt::HeadlessRenderer& r) { return hw::world_of(g)->_window_size == 1 && r.window_width() == 640; }},
+      {S::FULLSCREEN, [](hw::Game&, rt::HeadlessRenderer& r) { return !r.window_fullscreen(); }},
+      {S::VOLUME, [](hw::Game& g, rt::HeadlessRenderer&) { return hw::world_of(g)->volume == 1 && g.audio().master_gain() == 1; }},
+      {S::BORDER, [](hw::Game& g, rt::HeadlessRenderer&) { return !hw::Border_IsEnabled(g); }},
+      {S::MODE, [](hw::Game& g, rt::HeadlessRenderer&) { return g.global.mode == 0; }},
+  };
+  for (const Key& key : keys) {
+    // A second setting that must still apply: the volume, or the difficulty beside a bad volume.
+    const int other = key.slot == S::VOLUME ? S::MODE : S::VOLUME;
+    const double other_value = key.slot == S::VOLUME ? 2 : 0.25;
+    for (const char* bad : {R"({"number":"nan"})", R"({"number":"inf"})", R"({"number":"-inf"})", "1e999", "-1e400"}) {
+      const std::string line = "{\"" + std::to_string(key.slot) + "\":" + bad + ",\"" + std::to_string(other) +
+                               "\":" + (other == S::VOLUME ? "0.25" : "2") + "}";
+      std::filesystem::create_directories("flag");
+      ASSERT_TRUE(rt::files::write_line("flag/settings", line));
+      rt::HeadlessBackends fresh = rt::make_headless_backends();
+      rt::HeadlessRenderer& window = *fresh.renderer;
+      hw::Game g(std::move(fresh.backends));
+      int logged = rt::files::logged_problem_count();
+      g.start();
+      g.step();
+      EXPECT_GT(rt::files::logged_problem_count(), logged) << line;
+      EXPECT_TRUE(key.at_default(g, window)) << line;
+      EXPECT_EQ(hw::Flag_GetNumber(g, hw::FLAG_TYPE::SETTINGS, other), other_value) << line;
+    }
+  }
 }
 
 }  // namespace

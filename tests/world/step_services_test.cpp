@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/flags/flag_store.h"
 #include "core/player/player_stats.h"
 #include "core/world/world.h"
@@ -58,6 +60,12 @@ TEST_F(StepServices, volume_is_clamped_and_applied_as_the_master_gain) {
   world().set_field("volume", -0.5);
   frames(1);
   EXPECT_EQ(game->audio().master_gain(), 0);
+  world().volume = std::nan("");  // passes a plain clamp
+  frames(1);
+  EXPECT_EQ(world().volume, 1);
+  EXPECT_EQ(game->audio().master_gain(), 1);
+  game->audio().set_master_gain(std::nan(""));
+  EXPECT_EQ(game->audio().master_gain(), 1);
 }
 
 TEST_F(StepServices, fight_and_shop_ids_read_0_outside_their_rooms) {
