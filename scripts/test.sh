@@ -13,7 +13,7 @@ cmake --build build/release -j "$jobs"
 # A failing pass does not stop the script: the closing line counts it, and the exit code tells.
 status=0
 ctest --test-dir build/release -j "$jobs" --output-on-failure | tee build/release-tests.log || status=1
-# The board\'s clipped drawing against unclipped, for the figures; a benchmark, not a test.
+# The board's clipped drawing against unclipped, for the figures; a benchmark, not a test.
 build/release/bench/board_bench | tee build/board-bench.log
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHARROWICK_WERROR=ON -DHARROWICK_SANITIZE=ON \
