@@ -16,7 +16,7 @@ std::string number(double n) { return std::to_string(static_cast<int>(n)); }
 
 }  // namespace
 
-void ProbeEnemyBase::on_user(int n) {
+void ProbeEnemy::on_user(int n) {
   ProbeLog& log = log_of(*this);
   log.lines.push_back("enemy" + number(get_number("_enemy_slot", -1)) + " " + std::to_string(n));
   if (log.enemy_event) log.enemy_event(*this, n);
@@ -54,8 +54,7 @@ void ProbeTurn::on_user(int n) {
 
 void BattleGame::start_battle(std::array<std::string, 3> enemies) {
   boot_and_settle([](hw::Game& g) {
-    g.classes().add<ProbeEnemyBase, rt::Instance>("battle_enemy");
-    g.classes().add<ProbeEnemy, ProbeEnemyBase>("probe_enemy");
+    g.classes().add<ProbeEnemy, hw::battle_enemy>("probe_enemy");
     g.classes().add<ProbeSoul, rt::Instance>("battle_soul");
     g.classes().add<ProbeSoulRed, ProbeSoul>("battle_soul_red");
     g.classes().add<ProbeSoulBlue, ProbeSoul>("battle_soul_blue");

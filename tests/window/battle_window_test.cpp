@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "battle/battle.h"
+#include "battle/battle_enemy.h"
 #include "battle/battle_states.h"
 #include "battle/dialog_ops.h"
 #include "battle/encounter_source.h"
@@ -20,12 +21,16 @@ namespace test {
 namespace {
 
 // A filled square of its colour centred on its position.
-template <int Colour>
-struct Square : rt::Instance {
-  void on_draw() override { hw::fill_rectangle(runtime().renderer(), x - 20, y - 20, x + 19, y + 19, Colour, 1); }
+template <int Colour, class Base = rt::Instance>
+struct Square : Base {
+  void on_draw() override {
+    hw::fill_rectangle(this->runtime().renderer(), this->x - 20, this->y - 20, this->x + 19, this->y + 19, Colour, 1);
+  }
 };
-struct WindowEnemyBase : Square<0xFFFFFF> {};
-struct WindowEnemy : WindowEnemyBase {};
+// An enemy that only stands there: none of the test enemy's answers run.
+struct WindowEnemy : Square<0xFFFFFF, hw::battle_enemy> {
+  void on_user(int) override {}
+};
 struct Backdrop : Square<0x0000FF> {};  // red
 
 class BattleWindowTest : public GameWindowTest {
@@ -33,8 +38,7 @@ class BattleWindowTest : public GameWindowTest {
   BattleWindowTest() {
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     game.classes().add<ViewTicker, rt::Instance>("test_view_ticker");
-    game.classes().add<WindowEnemyBase, rt::Instance>("battle_enemy");
-    game.classes().add<WindowEnemy, WindowEnemyBase>("window_enemy");
+    game.classes().add<WindowEnemy, hw::battle_enemy>("window_enemy");
     game.classes().add<Backdrop, rt::Instance>("window_backdrop");
     game.add_room({.name = "room_window_return", .instances = {{.class_name = "window_backdrop", .x = 100, .y = 100}}});
     game.set_frame_rate(1000);
