@@ -64,8 +64,9 @@ void BattleGame::start_battle(std::array<std::string, 3> enemies) {
     g.add_room({.name = "room_lobby"});
   });
   frames_until([this] { return room() != "room_init"; });  // the world leaves for its first screen
-  game->state<hw::EncounterSource>().lookup = [enemies](hw::Game& g, double) {
+  game->state<hw::EncounterSource>().lookup = [this, enemies](hw::Game& g, double) {
     hw::EncounterView view;
+    if (with_battle_music) view.bgm = g.global.music_streams[0];
     for (std::size_t s = 0; s < enemies.size(); ++s) view.enemies[s] = enemies[s].empty() ? -1 : g.classes().find(enemies[s]);
     return view;
   };

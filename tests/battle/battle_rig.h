@@ -56,6 +56,7 @@ class BattleGame : public WorldGame {
   // Boots the game with the probes, enemies of the named classes in slots 0 to 2 ("" empty), and
   // enters room_battle, whose room start has run when this returns.
   void start_battle(std::array<std::string, 3> enemies = {"", "probe_enemy", ""});
+  bool with_battle_music = false;  // the encounter names the first music stream as its music
   hw::battle& ctl() { return *hw::battle_of(*game); }
   ProbeLog& log() { return game->state<ProbeLog>(); }
   std::vector<std::string>& lines() { return log().lines; }
