@@ -49,11 +49,12 @@ class BattleWindowTest : public GameWindowTest {
     game.create<hw::camera>();
     game.create<hw::fader>();
     game.create<hw::border>();
-    hw::Encounter_Set(game, 0, -1, game.classes().find(enemy_class), -1, "");
+    use_enemy("window_enemy");
     hw::Flag_Set(game, hw::FLAG_TYPE::TEMP, hw::FLAG_TEMP::BATTLE_ROOM, std::string("room_window_return"));
   }
+  // The encounter's enemy in slot 1.
+  void use_enemy(const std::string& name) { hw::Encounter_Set(game, 0, -1, game.classes().find(name), -1, ""); }
   ScratchDir dir;
-  std::string enemy_class = "window_enemy";  // the encounter's enemy in slot 1
 };
 
 TEST_F(BattleWindowTest, a_battle_fades_in_is_won_and_fades_back_into_the_return_room) {
@@ -90,7 +91,7 @@ double white_share(const FramePixels& pixels, int x0, int y0, int x1, int y1) {
 }
 
 TEST_F(BattleWindowTest, the_test_enemy_stands_between_its_strips_talks_and_turns_to_dust) {
-  enemy_class = "battle_enemy";
+  use_enemy("battle_enemy");
   game.room_goto(game.room_find("room_battle"));
   frames(22);
   const Rgb royal_blue{65, 105, 225}, orange{255, 160, 64}, aqua{0, 255, 255};
