@@ -17,7 +17,7 @@ void register_menus(Game& game) {
   // The chest's question ends in this: Yes (option 0) opens the storage box, which waits for the
   // dialog box to close.
   register_typer_command(game, "choice_box", [&game](CommandContext&, CommandArgs) {
-    if (rt::as_number(Flag_Get(game, FLAG_TYPE::TEMP, FLAG_TEMP::TYPER_CHOICE, -1.0)) == 0)
+    if (rt::as_number(Flag_Get(game, FLAG_TYPE::TEMP, FLAG_TEMP::TYPER_CHOICE)) == 0)
       game.create<ui_box>(0, 0);
   });
 }
