@@ -28,6 +28,15 @@ void draw_panel(rt::Renderer& renderer, double left, double top, double width, d
 // The red heart that marks the chosen row, centred on (x, y).
 void draw_heart(Game& game, double x, double y, double angle = 0, int tint = rt::c_white);
 
+// One line per slot, each the slot's name followed by "&" (an empty name makes an empty line).
+// Item and contact names are the game's own markup and keep it.
+template <class NameOf>
+std::string name_lines(int slots, NameOf&& name_of) {
+  std::string text;
+  for (int slot = 0; slot < slots; ++slot) text += name_of(slot) + "&";
+  return text;
+}
+
 // A typer of the markup at (x, y); its instant text is laid out in the end step of this frame.
 rt::InstanceId make_menu_typer(Game& game, double x, double y, std::string markup);
 // Destroys the typer when it still exists and forgets it.

@@ -28,13 +28,6 @@ rt::Value item_at(const Game& g, int column, double box, int row) {
   return column == BOX_COLUMN::BAG ? Item_Get(g, row) : Box_Get(g, box, row);
 }
 
-template <class ItemAt>
-std::string list_text(Game& g, int slots, ItemAt&& item) {
-  std::string text;
-  for (int slot = 0; slot < slots; ++slot) text += Item_GetName(g, item(slot)) + "&";
-  return text;
-}
-
 }  // namespace
 
 void ui_box::on_create() {
@@ -69,15 +62,15 @@ void ui_box::build_headings() {
       g, 200, 406, _prefix + (chinese ? "{font 0}按下 {font 0}[X]{font 0} 以完成" : "{font 1}Press [X] to finish"));
 }
 
-// Item names are the game's own markup and keep it; an empty slot is an empty line.
 void ui_box::build_lists() {
   Game& g = game_of(*this);
   destroy_menu_typer(g, _inst_item_inventory);
   destroy_menu_typer(g, _inst_item_box);
-  _inst_item_inventory =
-      make_menu_typer(g, 68, 72, _prefix + list_text(g, kBagSize, [&](int slot) { return Item_Get(g, slot); }));
-  _inst_item_box = make_menu_typer(
-      g, 370, 72, _prefix + list_text(g, kBoxSize, [&](int slot) { return Box_Get(g, box_slot, slot); }));
+  _inst_item_inventory = make_menu_typer(
+      g, 68, 72, _prefix + name_lines(kBagSize, [&](int slot) { return Item_GetName(g, Item_Get(g, slot)); }));
+  _inst_item_box = make_menu_typer(g, 370, 72, _prefix + name_lines(kBoxSize, [&](int slot) {
+                                     return Item_GetName(g, Box_Get(g, box_slot, slot));
+                                   }));
 }
 
 void ui_box::take_input() {

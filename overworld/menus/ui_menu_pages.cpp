@@ -13,14 +13,6 @@ namespace hw {
 
 namespace {
 
-// Item and contact names are the game's own markup and keep it.
-template <class Name>
-std::string list_text(int count, Name&& name_of) {
-  std::string text;
-  for (int slot = 0; slot < count; ++slot) text += name_of(slot) + "&";
-  return text;
-}
-
 // The markup is only read (and its names only looked up) when the typer is missing.
 template <class Markup>
 void make_if_absent(Game& g, rt::InstanceId& typer, double x, double y, Markup&& markup) {
@@ -37,7 +29,7 @@ void ui_menu::rebuild_items(Game& g) {
   }
   const bool chinese = IsChs(g);
   make_if_absent(g, _inst_item, 232, 80, [&] {
-    return _prefix + list_text(Item_GetNumber(g), [&](int slot) { return Item_GetName(g, Item_Get(g, slot)); });
+    return _prefix + name_lines(Item_GetNumber(g), [&](int slot) { return Item_GetName(g, Item_Get(g, slot)); });
   });
   auto label = [&](const char* english, const char* chinese_text) {
     return [=, this] { return _prefix + (chinese ? chinese_text : english); };
@@ -60,7 +52,7 @@ void ui_menu::rebuild_statistics(Game& g) {
 void ui_menu::rebuild_phone(Game& g) {
   if (_menu != MENU_PAGE::PHONE) return destroy_menu_typer(g, _inst_phone);
   make_if_absent(g, _inst_phone, 232, 80, [&] {
-    return _prefix + list_text(Phone_GetNumber(g), [&](int slot) { return Phone_GetName(g, Phone_Get(g, slot)); });
+    return _prefix + name_lines(Phone_GetNumber(g), [&](int slot) { return Phone_GetName(g, Phone_Get(g, slot)); });
   });
 }
 
