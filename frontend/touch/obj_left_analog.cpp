@@ -36,8 +36,9 @@ void obj_left_analog::on_create() {
   y = 380;
 }
 
-// The gestures arrive with the frame's input, before the timers and the step.
-void obj_left_analog::on_begin_step() {
+// Read in the step, after the timers: a tap's timer armed here first counts down in the next
+// frame, so the tap drives the stick in this step and the two after it.
+void obj_left_analog::read_gestures() {
   const rt::Gestures& g = game_of(*this).input().gestures();
   if (g.tap) {
     accept(*g.tap);
@@ -61,6 +62,7 @@ void obj_left_analog::on_timer(int n) {
 }
 
 void obj_left_analog::on_step() {
+  read_gestures();
   if (is_using_analog) drive();
   else let_go();
 }

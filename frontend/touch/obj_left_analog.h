@@ -20,7 +20,6 @@ class obj_left_analog : public rt::Instance {
   double dir_x = 0, dir_y = 0;  // the knob's offset from the centre
 
   void on_create() override;
-  void on_begin_step() override;
   void on_timer(int n) override;
   void on_step() override;
   void on_clean_up() override;
@@ -33,6 +32,7 @@ class obj_left_analog : public rt::Instance {
   rt::FieldRef member_field(std::string_view name) override;
 
  private:
+  void read_gestures();
   // Takes a touch position by its distance from the centre; one beyond the reach is ignored.
   void accept(rt::Point at);
   void drive();
