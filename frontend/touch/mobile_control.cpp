@@ -44,7 +44,8 @@ constexpr std::array<Column, 3> kColumns = {{
 
 void mobile_control::on_create() { persistent = true; }
 
-void mobile_control::on_step() {
+// In the begin step, so every step of the frame sees the keys pressed.
+void mobile_control::on_begin_step() {
   for (const ZoneKey& k : kKeyOrder) this->*k.mark = kUnwanted;
   _m = 0;
   for (int touch = 0; touch < kTouches; ++touch) examine_touch(touch);

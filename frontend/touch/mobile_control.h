@@ -21,7 +21,7 @@ class mobile_control : public rt::Instance {
   int i = 0;     // the touch under examination
 
   void on_create() override;
-  void on_step() override;
+  void on_begin_step() override;
   void on_user(int n) override;
   void on_clean_up() override;
   void on_draw() override {}

@@ -36,8 +36,6 @@ void obj_left_analog::on_create() {
   y = 380;
 }
 
-// Read in the step, after the timers: a tap's timer armed here first counts down in the next
-// frame, so the tap drives the stick in this step and the two after it.
 void obj_left_analog::read_gestures() {
   const rt::Gestures& g = game_of(*this).input().gestures();
   if (g.tap) {
@@ -61,7 +59,10 @@ void obj_left_analog::on_timer(int n) {
   if (n == 0) is_using_analog = false;
 }
 
-void obj_left_analog::on_step() {
+// In the begin step, so every step of the frame sees the keys pressed. The tap's timer then runs
+// out in the timer pass two frames later, after that frame's begin step: the tap drives the stick
+// for three frames.
+void obj_left_analog::on_begin_step() {
   read_gestures();
   if (is_using_analog) drive();
   else let_go();

@@ -20,8 +20,8 @@ class obj_left_analog : public rt::Instance {
   double dir_x = 0, dir_y = 0;  // the knob's offset from the centre
 
   void on_create() override;
+  void on_begin_step() override;
   void on_timer(int n) override;
-  void on_step() override;
   void on_clean_up() override;
   void on_draw() override {}
   void on_draw_gui() override;
