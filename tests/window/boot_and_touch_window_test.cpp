@@ -1,45 +1,20 @@
 // The warning's flicker and the touch buttons in a real window: the fader's colour fills the
 // screen, a button shows at half alpha, and the virtual keys' outlines show in debug mode only.
-#include "core/game.h"
 #include "core/input/logical_inputs.h"
 #include "core/view/fader.h"
 #include "core/world/touch_schemes.h"
-#include "support/headless_runtime.h"
-#include "support/music_folder.h"
-#include "window/window_fixture.h"
+#include "window/world_window_fixture.h"
 
 namespace test {
 namespace {
 
-class BootWindow : public ::testing::Test, public FramePixels {
+class BootWindow : public WorldWindowTest {
  protected:
   BootWindow() {
-    write_music_folder();
     game.add_room({.name = "test_black"});
-    game.start();
-    frames(31);  // past the first room
-    game.set_frame_rate(1000);  // nothing here is about time: run the frames unpaced
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      game.step();
-      read(renderer);
-    }
-  }
-  void enter(const char* room) {
-    game.room_goto(game.room_find(room));
-    frames(2);
+    start_past_first_room();
   }
   static Rgb rgb_of(int colour) { return {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF}; }
-
-  ScratchDir dir;
-
- private:
-  rt::WindowBackends parts_ = offscreen_backends(rt::kGameWidth, rt::kGameHeight);
-
- protected:
-  rt::Renderer& renderer = *parts_.renderer;
-  hw::Game game{std::move(parts_.backends)};
 };
 
 TEST_F(BootWindow, the_flicker_fills_the_screen_with_the_faders_colour) {
