@@ -106,6 +106,10 @@ TEST_F(Buttons, four_virtual_keys_over_room_changes_never_doubled_and_gone_with_
   hw::cycle_touch_scheme(*game);
   EXPECT_EQ(virtual_keys(), 0u);
   EXPECT_FALSE(held(rt::key::C));
+  hw::create_stick_scheme(*game);
+  press({rt::key::F1});  // a restart removes every instance, the scheme's keys with it
+  EXPECT_EQ(count("obj_touch_buttons"), 0);
+  EXPECT_EQ(virtual_keys(), 0u);
 }
 
 TEST_F(Buttons, each_key_lights_its_picture_while_held_at_half_alpha) {
