@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "runtime/draw/virtual_key_outlines.h"
+
 namespace rt {
 
 Runtime::Runtime(Backends backends) : backends_(std::move(backends)) {
@@ -226,6 +228,7 @@ void Runtime::run_draw_passes() {
   pass(&Instance::on_draw);
   pass(&Instance::on_post_draw);
   pass(&Instance::on_draw_gui);
+  if (input_.touch().virtual_keys_shown) draw_virtual_key_outlines(r, input_.touch());
   r.end_frame(*this);
 }
 
