@@ -1,7 +1,6 @@
 // The screen's states by key: where the heart goes, what is bought and sold, what sounds.
 #include "core/lists/item_list.h"
 #include "overworld/shop/shop_dialog_typer.h"
-#include "overworld/shop/shop_travel.h"
 #include "shop/shop_rig.h"
 
 namespace {
@@ -17,10 +16,6 @@ struct ScreenMoves : ShopGame {
     finish_line();
     frames(1);
     sounds().clear();
-  }
-  void leave_now() {
-    hw::Shop_End(*game);
-    frames(2);
   }
   bool bought_sound() {
     for (const std::string& s : sounds())

@@ -47,6 +47,11 @@ void ShopGame::open(double id) {
   frames(2);
 }
 
+void ShopGame::leave_now() {
+  hw::Shop_End(*game);
+  frames(2);
+}
+
 std::string ShopGame::text(rt::InstanceId id) {
   auto* typer = dynamic_cast<hw::text_typer*>(game->find(id));
   if (!typer) return "-";

@@ -54,6 +54,8 @@ struct ShopGame : WorldGame {
   // Enters shop `id` from the lobby; the screen stands after the room change.
   void open(double id = 0);
   hw::shop& screen() { return *game->first<hw::shop>(); }
+  // Back to the lobby at once, for the next case of a table.
+  void leave_now();
   // One frame with the key pressed, one with it released.
   void key(int k) { press({k}); }
   void keys(std::initializer_list<int> ks) {
