@@ -23,7 +23,7 @@ void report_damage(const std::string& why) {
 
 // The stored progress as an object: empty when there is none, nothing when it is damaged.
 std::optional<json> read_progress(const Game& game) {
-  const rt::Value stored = Flag_Get(game, FLAG_TYPE::STATIC, FLAG_STATIC::SHOP_HOST, kNone);
+  const rt::Value stored = Flag_Get(game, FLAG_TYPE::STATIC, FLAG_STATIC::SHOP_HOST, kShopNone);
   if (!rt::is_string(stored)) return json::object();
   json progress = json::parse(rt::as_string(stored), nullptr, false);
   if (!progress.is_object()) return std::nullopt;
