@@ -75,9 +75,14 @@ void Instance::apply_motion() {
   y += vspeed_;
   if (image_speed != 0 && sprite_index >= 0) {
     const SpriteInfo* sprite = runtime_->sprites().get(sprite_index);
-    int frames = sprite ? sprite->frames : 1;
+    const double frames = sprite ? sprite->frames : 1;
     image_index += image_speed;
-    if (frames > 0 && (image_index >= frames || image_index < 0)) image_index = std::fmod(image_index, frames);
+    if (frames > 0 && (image_index >= frames || image_index < 0)) {
+      // One lap past either end, the usual case, wraps by a subtraction that is as exact as fmod.
+      if (image_index >= frames && image_index < 2 * frames) image_index -= frames;
+      else if (image_index >= -frames && image_index < 0) image_index += frames;
+      else image_index = std::fmod(image_index, frames);
+    }
     if (image_index < 0) image_index += frames;
   }
 }

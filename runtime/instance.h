@@ -4,12 +4,15 @@
 #include <array>
 #include <cstdint>
 
+#include "runtime/class_registry.h"
+#include "runtime/collision/shape_cache.h"
 #include "runtime/fields.h"
 #include "runtime/ids.h"
 #include "runtime/sprite.h"
 
 namespace rt {
 
+class Instance;
 class Runtime;
 
 // A room's placed instance by room and position in its list; none for instances made in code.
@@ -21,6 +24,32 @@ struct Placement {
 
 inline constexpr int kTimerCount = 12;
 inline constexpr int kUserEventCount = 16;
+
+// An instance's timers: armed with n > 0 a timer fires once, n frames later; -1 is off. Writing
+// one puts its instance on the runtime's list of armed timers, so the timer pass visits only those.
+class Timers {
+ public:
+  int& operator[](std::size_t i) {
+    if (state_ == State::Unlisted && owner_) list();
+    return values_[i];
+  }
+  int operator[](std::size_t i) const { return values_[i]; }
+  bool any_armed() const {
+    bool armed = false;
+    for (int t : values_) armed |= t > 0;
+    return armed;
+  }
+
+ private:
+  friend class Runtime;
+  friend class InstanceLists;
+  enum class State : std::uint8_t { Unlisted, Listed };
+  void list();
+
+  std::array<int, kTimerCount> values_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  Instance* owner_ = nullptr;
+  State state_ = State::Unlisted;
+};
 
 class Instance : public FieldHost {
  public:
@@ -54,8 +83,7 @@ class Instance : public FieldHost {
   virtual void on_game_start() {}
   virtual void on_game_end() {}
 
-  // Timers: armed with n > 0 a timer fires once, n frames later; -1 is off.
-  std::array<int, kTimerCount> timer{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  Timers timer;
 
   // Position and drawing.
   double x = 0, y = 0, xprevious = 0, yprevious = 0, xstart = 0, ystart = 0;
@@ -66,7 +94,9 @@ class Instance : public FieldHost {
   InstanceId id_ = kNoone;
   ClassId class_id_ = kNoone;
   std::uint64_t order_ = 0;
+  FrameEvents events_ = 0;  // the per-frame events its class handles
   bool alive_ = true;
+  bool away_ = false;  // in a room kept alive while the game is elsewhere: on none of this room's lists
 
  public:
   double depth = 0;
@@ -100,11 +130,15 @@ class Instance : public FieldHost {
 
  private:
   friend class Runtime;
+  friend class InstanceLists;
+  friend class Timers;
+  friend const collision::CachedShape& collision::current_shape(const Instance& inst);
   void sync_from_polar();
   void sync_from_cartesian();
 
   double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
   Placement placement_;  // the room placement that made it, so a room never places it twice
+  mutable collision::CachedShape shape_;
 };
 
 }  // namespace rt

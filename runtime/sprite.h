@@ -37,9 +37,15 @@ class SpriteRegistry {
   SpriteId find(std::string_view name) const;  // -1 when none
   const SpriteInfo* get(SpriteId id) const;
   std::size_t size() const { return sprites_.size(); }
+  // The farthest its collision mask reaches from the origin at scale 1, at any angle.
+  double reach(SpriteId id) const;
+  // Changes whenever a sprite is added or replaced.
+  std::uint64_t version() const { return version_; }
 
  private:
   std::vector<SpriteInfo> sprites_;
+  std::vector<double> reach_;
+  std::uint64_t version_ = 0;
   std::unordered_map<std::string, SpriteId> by_name_;
 };
 
