@@ -77,11 +77,13 @@ void report_per_instance(benchmark::State& state, int instances) {
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// range(0) bones; range(1) 0 asks for the soul by id, 1 by class.
+// range(0) bones; range(1) 0 asks for the soul by id, 1 by class; range(2) 0 runs the logic alone
+// (draw events off, as the peer does), 1 the whole frame with the bones' sprite draws.
 void BM_bones_meeting_the_soul(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Scene scene;
   const bool by_class = state.range(1) != 0;
+  scene.runtime.set_draw_events(state.range(2) != 0);
   scene.runtime.add_room({.name = "room_board", .creation_code = [&](rt::Runtime& r) {
                             Soul* soul = r.create<Soul>(320, 240);
                             soul->sprite_index = scene.soul_sprite;
@@ -91,7 +93,7 @@ void BM_bones_meeting_the_soul(benchmark::State& state) {
   for (auto _ : state) scene.runtime.step();
   report_per_instance(state, n);
 }
-BENCHMARK(BM_bones_meeting_the_soul)->ArgsProduct({{100, 1000, 10000}, {0, 1}});
+BENCHMARK(BM_bones_meeting_the_soul)->ArgsProduct({{100, 1000, 10000}, {0, 1}, {0, 1}});
 
 // Instances of a class with no events and no sprite: what the frame costs each one.
 void BM_idle_instances(benchmark::State& state) {

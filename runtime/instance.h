@@ -3,6 +3,7 @@
 // behaviour calls it explicitly. Built-in fields follow the usual 2D-runtime conventions.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "runtime/class_registry.h"
 #include "runtime/collision/shape_cache.h"
@@ -83,8 +84,6 @@ class Instance : public FieldHost {
   virtual void on_game_start() {}
   virtual void on_game_end() {}
 
-  Timers timer;
-
   // Position and drawing.
   double x = 0, y = 0, xprevious = 0, yprevious = 0, xstart = 0, ystart = 0;
 
@@ -109,6 +108,12 @@ class Instance : public FieldHost {
   int image_blend = 0xFFFFFF;
   double image_alpha = 1;
 
+ private:
+  // Kept beside the image fields: built-in motion reads both every frame.
+  double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
+
+ public:
+
   // Built-in motion: hspeed and vspeed drive it; speed and direction are kept in step with them.
   double speed() const { return speed_; }
   double direction() const { return direction_; }
@@ -120,6 +125,8 @@ class Instance : public FieldHost {
   void set_vspeed(double v);
   void set_motion(double direction_deg, double speed);
   double gravity = 0, gravity_direction = 270, friction = 0;
+
+  Timers timer;
 
   // Runs one step of built-in motion (friction, gravity, then position) and image animation.
   void apply_motion();
@@ -136,9 +143,8 @@ class Instance : public FieldHost {
   void sync_from_polar();
   void sync_from_cartesian();
 
-  double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
   Placement placement_;  // the room placement that made it, so a room never places it twice
-  mutable collision::CachedShape shape_;
+  mutable std::unique_ptr<collision::CachedShape> shape_;  // made the first time a query needs it
 };
 
 }  // namespace rt

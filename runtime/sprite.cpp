@@ -36,19 +36,9 @@ SpriteId SpriteRegistry::add(SpriteInfo info) {
   return id;
 }
 
-double SpriteRegistry::reach(SpriteId id) const {
-  if (id < 0 || static_cast<std::size_t>(id) >= reach_.size()) return INFINITY;
-  return reach_[static_cast<std::size_t>(id)];
-}
-
 SpriteId SpriteRegistry::find(std::string_view name) const {
   auto it = by_name_.find(std::string(name));
   return it == by_name_.end() ? -1 : it->second;
-}
-
-const SpriteInfo* SpriteRegistry::get(SpriteId id) const {
-  if (id < 0 || static_cast<std::size_t>(id) >= sprites_.size()) return nullptr;
-  return &sprites_[static_cast<std::size_t>(id)];
 }
 
 }  // namespace rt

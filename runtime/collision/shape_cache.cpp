@@ -26,7 +26,8 @@ const CachedShape& current_shape(const Instance& inst) {
   const bool by_frame = sprite && sprite->mask == MaskKind::Precise;
   const PoseKey key{inst.x,           inst.y, inst.image_xscale, inst.image_yscale, inst.image_angle,
                     by_frame ? inst.image_index : 0.0, mask, sprites.version()};
-  CachedShape& c = inst.shape_;
+  if (!inst.shape_) inst.shape_ = std::make_unique<CachedShape>();
+  CachedShape& c = *inst.shape_;
   if (c.built && c.key == key) return c;
   c.key = key;
   c.built = true;
