@@ -6,6 +6,8 @@
 
 namespace rt {
 
+const std::vector<Instance*> InstanceLists::kNoMembers;
+
 InstanceLists::ClassList* InstanceLists::class_list(ClassId cls) {
   if (!classes_.exists(cls)) return nullptr;
   const auto index = static_cast<std::size_t>(cls - kFirstClassId);
@@ -54,11 +56,6 @@ void InstanceLists::drop_destroyed() {
   any_destroyed_ = false;
 }
 
-const std::vector<Instance*>& InstanceLists::of_class(ClassId cls) const {
-  static const std::vector<Instance*> none;
-  const auto index = static_cast<std::size_t>(cls - kFirstClassId);
-  return cls >= kFirstClassId && index < classes_lists_.size() ? classes_lists_[index].members : none;
-}
 
 int InstanceLists::live_count(ClassId cls) const {
   const auto index = static_cast<std::size_t>(cls - kFirstClassId);

@@ -29,7 +29,11 @@ class InstanceLists {
   void drop_destroyed();
   bool any_destroyed() const { return any_destroyed_; }
 
-  const std::vector<Instance*>& of_class(ClassId cls) const;  // empty for no class
+  // Empty for no class.
+  const std::vector<Instance*>& of_class(ClassId cls) const {
+    const auto index = static_cast<std::size_t>(cls - kFirstClassId);
+    return cls >= kFirstClassId && index < classes_lists_.size() ? classes_lists_[index].members : kNoMembers;
+  }
   int live_count(ClassId cls) const;
   const std::vector<Instance*>& handling(FrameEvent event) const {
     return handling_[static_cast<std::size_t>(std::countr_zero(static_cast<std::uint32_t>(event)))];
@@ -47,6 +51,7 @@ class InstanceLists {
     int live = 0;
   };
   static constexpr std::size_t kEvents = 8;
+  static const std::vector<Instance*> kNoMembers;
   ClassList* class_list(ClassId cls);
   void clear();
 

@@ -43,6 +43,7 @@ class Runtime {
   ClassRegistry& classes() { return classes_; }
   const ClassRegistry& classes() const { return classes_; }
   SpriteRegistry& sprites() { return sprites_; }
+  const SpriteRegistry& sprites() const { return sprites_; }
   Random& random() { return random_; }
   Input& input() { return input_; }
   Platform& platform() { return *backends_.platform; }

@@ -40,6 +40,7 @@ struct Probe {
   bool finite = false, polygon = false;
   Vec2 centre{};
   double reach = INFINITY;
+  const SpriteRegistry* sprites = nullptr;
 
   void set(const Shape& s) {
     shape = &s;
@@ -58,8 +59,7 @@ struct Probe {
 
 // Whether the instance's mask is a per-pixel one, which a query that is not precise sees as a box.
 bool has_pixel_mask(const Instance& inst) {
-  const SpriteId mask = inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index;
-  const SpriteInfo* sprite = inst.runtime().sprites().get(mask);
+  const SpriteInfo* sprite = inst.runtime().sprites().get(inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index);
   return sprite && sprite->mask == MaskKind::Precise;
 }
 
@@ -74,9 +74,17 @@ Instance* first_meeting(Runtime& runtime, int target, const Instance* not_me, F&
   return runtime.find_first(target, accept);
 }
 
+SpriteId mask_sprite(const Instance& inst) { return inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index; }
+
+// How far from its position an instance's mask can reach: its mask sprite's reach under the larger
+// scale; huge when the sprite is unknown, so it rules nothing out.
+double reach_of(const SpriteRegistry& sprites, const Instance& inst) {
+  return sprites.reach(mask_sprite(inst)) * std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale));
+}
+
 // Whether the probe's disc and the instance's can meet: no shape is looked at for this.
 bool within_reach(const Probe& probe, const Instance& other) {
-  const double apart = loosened(probe.reach + collision::reach_of(other), probe.centre);
+  const double apart = loosened(probe.reach + reach_of(*probe.sprites, other), probe.centre);
   const double dx = other.x - probe.centre.x, dy = other.y - probe.centre.y;
   return dx * dx + dy * dy <= apart * apart;
 }
@@ -94,8 +102,9 @@ bool probe_meets(const Probe& probe, const Instance& other, bool precise) {
   return within_reach(probe, other) && meets_current_shape(probe, other);
 }
 
-Probe probe_for(const Shape& shape) {
+Probe probe_for(const Runtime& runtime, const Shape& shape) {
   Probe probe;
+  probe.sprites = &runtime.sprites();
   probe.set(shape);
   if (probe.finite) {
     probe.centre = {(probe.bounds.left + probe.bounds.right) / 2, (probe.bounds.top + probe.bounds.bottom) / 2};
@@ -107,7 +116,7 @@ Probe probe_for(const Shape& shape) {
 }  // namespace
 
 Instance* collision_shape(Runtime& runtime, const Shape& shape, int target, bool precise, const Instance* not_me) {
-  const Probe probe = probe_for(shape);
+  const Probe probe = probe_for(runtime, shape);
   return first_meeting(runtime, target, not_me, [&](const Instance& other) { return probe_meets(probe, other, precise); });
 }
 
@@ -145,13 +154,14 @@ Instance* collision_circle(Runtime& runtime, double x, double y, double radius, 
 // The instance's own shape is built only once something comes within reach: a bullet far from
 // everything it asks about never turns its mask at all.
 Instance* instance_place(const Instance& inst, double x, double y, int target) {
-  const SpriteId mask = inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index;
-  if (!inst.runtime().sprites().get(mask)) return nullptr;
+  const SpriteRegistry& sprites = inst.runtime().sprites();
+  if (!sprites.get(mask_sprite(inst))) return nullptr;
   const bool at_own_place = x == inst.x && y == inst.y;
   std::optional<Shape> moved;
   Probe probe;
   probe.centre = {x, y};
-  probe.reach = collision::reach_of(inst);
+  probe.reach = reach_of(sprites, inst);
+  probe.sprites = &sprites;
   bool built = false;
   return first_meeting(inst.runtime(), target, &inst, [&](const Instance& other) {
     if (!within_reach(probe, other)) return false;

@@ -41,9 +41,4 @@ const CachedShape& current_shape(const Instance& inst) {
   return c;
 }
 
-double reach_of(const Instance& inst) {
-  const double scale = std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale));
-  return inst.runtime().sprites().reach(mask_sprite(inst)) * scale;
-}
-
 }  // namespace rt::collision

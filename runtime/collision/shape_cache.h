@@ -32,8 +32,4 @@ struct CachedShape {
 // The instance's shape at its own position, rebuilt first when its pose changed.
 const CachedShape& current_shape(const Instance& inst);
 
-// How far from its position (x, y) an instance's mask can reach: the mask sprite's reach under its
-// larger scale. Infinite when unknown, so it never rules anything out.
-double reach_of(const Instance& inst);
-
 }  // namespace rt::collision
