@@ -84,11 +84,9 @@ class Instance : public FieldHost {
   virtual void on_game_start() {}
   virtual void on_game_end() {}
 
-  // Position and drawing.
-  double x = 0, y = 0, xprevious = 0, yprevious = 0, xstart = 0, ystart = 0;
-
+  // The fields every pass of the frame reads come first, so a walk over many instances touches
+  // as few cache lines of each as it can: lifetime and order, position, draw order, motion.
  private:
-  // Read by every pass of the frame and by the draw sort: kept beside depth and visible.
   Runtime* runtime_ = nullptr;
   InstanceId id_ = kNoone;
   ClassId class_id_ = kNoone;
@@ -98,21 +96,24 @@ class Instance : public FieldHost {
   bool away_ = false;  // in a room kept alive while the game is elsewhere: on none of this room's lists
 
  public:
+  double x = 0, y = 0, xprevious = 0, yprevious = 0;
   double depth = 0;
   bool visible = true;
   bool persistent = false;
   SpriteId sprite_index = -1;
+  double image_speed = 1;
+  double gravity = 0, friction = 0;
+
+ private:
+  double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
+
+ public:
+  double xstart = 0, ystart = 0;
   SpriteId mask_index = -1;  // -1: the sprite's own mask
-  double image_index = 0, image_speed = 1;
+  double image_index = 0;
   double image_xscale = 1, image_yscale = 1, image_angle = 0;
   int image_blend = 0xFFFFFF;
   double image_alpha = 1;
-
- private:
-  // Kept beside the image fields: built-in motion reads both every frame.
-  double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
-
- public:
 
   // Built-in motion: hspeed and vspeed drive it; speed and direction are kept in step with them.
   double speed() const { return speed_; }
@@ -124,12 +125,17 @@ class Instance : public FieldHost {
   void set_hspeed(double h);
   void set_vspeed(double v);
   void set_motion(double direction_deg, double speed);
-  double gravity = 0, gravity_direction = 270, friction = 0;
+  double gravity_direction = 270;
 
   Timers timer;
 
   // Runs one step of built-in motion (friction, gravity, then position) and image animation.
-  void apply_motion();
+  void apply_motion() {
+    if (friction != 0 || gravity != 0) apply_forces();
+    x += hspeed_;
+    y += vspeed_;
+    if (image_speed != 0 && sprite_index >= 0) animate();
+  }
 
  protected:
   FieldRef member_field(std::string_view name) override;
@@ -142,6 +148,8 @@ class Instance : public FieldHost {
   friend const collision::CachedShape& collision::current_shape(const Instance& inst);
   void sync_from_polar();
   void sync_from_cartesian();
+  void apply_forces();
+  void animate();
 
   Placement placement_;  // the room placement that made it, so a room never places it twice
   mutable std::unique_ptr<collision::CachedShape> shape_;  // made the first time a query needs it
