@@ -95,19 +95,6 @@ void BM_bones_meeting_the_soul(benchmark::State& state) {
 }
 BENCHMARK(BM_bones_meeting_the_soul)->ArgsProduct({{100, 1000, 10000}, {0, 1}, {0, 1}});
 
-// Instances of a class with no events and no sprite: what the frame costs each one.
-void BM_idle_instances(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  Scene scene;
-  scene.runtime.add_room({.name = "room_idle", .creation_code = [n](rt::Runtime& r) {
-                            for (int i = 0; i < n; ++i) r.create<Block>(i % 640, i % 480);
-                          }});
-  scene.runtime.start();
-  for (auto _ : state) scene.runtime.step();
-  report_per_instance(state, n);
-}
-BENCHMARK(BM_idle_instances)->Arg(10000);
-
 // One soul pushed out of a cover of eight blocks every frame, among 1,000 bones asking for it.
 void BM_soul_pushed_out_among_bones(benchmark::State& state) {
   Scene scene;
