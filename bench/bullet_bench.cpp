@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "bench/per_instance.h"
 #include "runtime/backend/headless.h"
 #include "runtime/collision/collision.h"
 #include "runtime/runtime.h"
@@ -72,11 +73,6 @@ struct Scene {
   }
 };
 
-void report_per_instance(benchmark::State& state, int instances) {
-  state.counters["ns_per_bullet"] = benchmark::Counter(static_cast<double>(state.iterations()) * instances,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 // range(0) bones; range(1) 0 asks for the soul by id, 1 by class; range(2) 0 runs the logic alone
 // (draw events off, as the peer does), 1 the whole frame with the bones' sprite draws.
 void BM_bones_meeting_the_soul(benchmark::State& state) {
@@ -91,7 +87,7 @@ void BM_bones_meeting_the_soul(benchmark::State& state) {
                           }});
   scene.runtime.start();
   for (auto _ : state) scene.runtime.step();
-  report_per_instance(state, n);
+  report_per_instance(state, n, "ns_per_bullet");
 }
 BENCHMARK(BM_bones_meeting_the_soul)->ArgsProduct({{100, 1000, 10000}, {0, 1}, {0, 1}});
 

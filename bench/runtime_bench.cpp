@@ -1,6 +1,7 @@
 // Frame cost of the runtime on the headless back end, per live instance.
 #include <benchmark/benchmark.h>
 
+#include "bench/per_instance.h"
 #include "runtime/backend/headless.h"
 #include "runtime/collision/collision.h"
 #include "runtime/runtime.h"
@@ -28,11 +29,6 @@ struct Scene {
   rt::HeadlessBackends parts = rt::make_headless_backends();
   rt::Runtime runtime{std::move(parts.backends)};
 };
-
-void report_per_instance(benchmark::State& state, int instances) {
-  state.counters["per_instance"] = benchmark::Counter(static_cast<double>(state.iterations()) * instances,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 // range(1) 0: a class whose step does nothing; 1: a class with no events at all.
 void BM_frame_of_idle_instances(benchmark::State& state) {

@@ -48,6 +48,12 @@ struct Probe {
     finite = ::rt::finite(bounds);
     polygon = std::holds_alternative<geom::Polygon>(s);
   }
+  void set(const CachedShape& c) {
+    shape = &*c.shape;
+    bounds = c.bounds;
+    finite = c.finite;
+    polygon = c.polygon;
+  }
   // The probe's shape against an instance's cached one: the same answer as collision::overlaps.
   bool meets(const CachedShape& theirs) const {
     if (!finite || !theirs.finite) return collision::overlaps(*shape, *theirs.shape);
@@ -167,8 +173,11 @@ Instance* instance_place(const Instance& inst, double x, double y, int target) {
     if (!within_reach(probe, other)) return false;
     if (!built) {
       built = true;
-      const std::optional<Shape>& mine = at_own_place ? current_shape(inst).shape : (moved = shape_of(inst, x, y));
-      if (mine) probe.set(*mine);
+      if (!at_own_place) {
+        if ((moved = shape_of(inst, x, y))) probe.set(*moved);
+      } else if (const CachedShape& mine = current_shape(inst); mine.shape) {
+        probe.set(mine);
+      }
     }
     return probe.shape && meets_current_shape(probe, other);
   });
