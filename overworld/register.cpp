@@ -3,6 +3,7 @@
 #include "overworld/characters/register_characters.h"
 #include "overworld/items/item_classes.h"
 #include "overworld/menus/register_menus.h"
+#include "overworld/shop/register_shop.h"
 
 namespace hw {
 
@@ -10,6 +11,7 @@ void register_overworld(Game& game) {
   register_items(game);
   register_characters(game);
   register_menus(game);
+  register_shop(game);
 }
 
 }  // namespace hw
