@@ -6,6 +6,7 @@
 #include "battle/board_link.h"
 #include "battle/dialog_ops.h"
 #include "battle/enemy_slots.h"
+#include "battle/menu/menu_input.h"
 #include "battle/soul_calls.h"
 #include "battle/turn_ops.h"
 #include "battle/battle_states.h"
@@ -69,6 +70,7 @@ struct Block {
 };
 
 constexpr Block kBlocks[] = {
+    {BATTLE_STATE::MENU, menu_input},
     {BATTLE_STATE::DIALOG, tick_dialog},
     {BATTLE_STATE::TURN_PREPARATION, tick_turn_preparation},
     {BATTLE_STATE::TURN, tick_turn},
@@ -92,7 +94,6 @@ void battle::on_step() {
 rt::FieldRef battle::member_field(std::string_view name) {
   rt::FieldRef own = rt::find_member(name, {{"_state", &_state},
                                             {"_state_next", &_state_next},
-                                            {"_menu", &menu.page},
                                             {"_enemy_atk", &_enemy_atk},
                                             {"_turn_number", &_turn_number},
                                             {"_turn_time", &_turn_time},
@@ -107,6 +108,7 @@ rt::FieldRef battle::member_field(std::string_view name) {
                                             {"_player_inv", &_player_inv},
                                             {"tempx", &tempx},
                                             {"tempy", &tempy}});
+  if (std::holds_alternative<std::monostate>(own)) own = menu_field(menu, name);
   return std::holds_alternative<std::monostate>(own) ? rt::Instance::member_field(name) : own;
 }
 

@@ -10,20 +10,24 @@
 
 namespace hw {
 
-rt::InstanceId Battle_SetDialog(Game& game, const std::string& text, bool choice, bool column) {
+rt::InstanceId place_board_text(Game& game, const char* prefix, double x, double y, const std::string& text,
+                                bool choice, bool column) {
   battle* b = battle_of(game);
   if (!b) return rt::kNoone;
   rt::InstanceId& box = b->_dialog[column ? 1 : 0];
   if (rt::Instance* old = game.find(box)) game.destroy(*old);
   box = rt::kNoone;
   if (text.empty()) return rt::kNoone;
-  const BoardFrame board = board_frame(game);
-  const double x = board.x - board.left + 20 + (choice ? 40 : 0) + (column ? 256 : 0);
-  const double y = board.y - board.up + 15;
-  auto* typer = game.create<text_typer>(x, y);
-  typer->set_text(kBoardTextPrefix + std::string(choice ? "{instant true}" : "") + text);
+  auto* typer = game.create<text_typer>(x + (choice ? 40 : 0) + (column ? 256 : 0), y);
+  typer->set_text(prefix + std::string(choice ? "{instant true}" : "") + text);
   box = typer->id();
   return box;
+}
+
+rt::InstanceId Battle_SetDialog(Game& game, const std::string& text, bool choice, bool column) {
+  const BoardFrame board = board_frame(game);
+  return place_board_text(game, kBoardTextPrefix, board.x - board.left + 20, board.y - board.up + 15, text, choice,
+                          column);
 }
 
 rt::InstanceId board_text_typer(Game& game, int box) {

@@ -10,6 +10,7 @@
 #include "battle_rig.h"
 #include "bullets/battle_bullet.h"
 #include "core/flags/flag_store.h"
+#include "core/util/by_name.h"
 #include "core/player/player_stats.h"
 #include "core/player/totals.h"
 #include "core/save/player_save.h"
@@ -79,6 +80,7 @@ TEST_F(BattleRecord, the_hit_rule_follows_the_bullet_type_the_direction_and_the_
   const Row rows[] = {{0, false, false, -6}, {1, false, false, 0}, {1, true, false, -6}, {2, false, false, -6},
                       {2, true, false, 0},   {3, false, false, 1}, {0, false, true, 0}};
   hw::Battle_SetEnemyAtk(*game, 3);
+  hw::destroy_by_name(*game, "battle_button");  // on page 0 the chosen button holds the soul
   for (const Row& row : rows) {
     SCOPED_TRACE(row.type);
     hw::Player_SetHp(*game, 10);

@@ -9,6 +9,7 @@
 #include "battle_rig.h"
 #include "core/flags/flag_store.h"
 #include "core/save/player_save.h"
+#include "core/util/by_name.h"
 #include "core/view/fader.h"
 
 namespace test {
@@ -126,6 +127,7 @@ TEST_F(BattleStates, the_end_operations_refuse_outside_their_state_and_change_no
 
 TEST_F(BattleStates, an_enemy_that_returns_to_the_menu_in_event_8_leaves_the_battle_in_the_menu) {
   start_battle();
+  hw::destroy_by_name(*game, "battle_button");  // on page 0 the chosen button holds the soul
   log().enemy_event = [this](rt::Instance&, int n) {
     if (n != 8) return;
     hw::Battle_SetNextState(*game, 0);

@@ -10,6 +10,7 @@
 #include "battle_rig.h"
 #include "core/anim/anim.h"
 #include "core/music/bgm.h"
+#include "core/lists/item_list.h"
 #include "core/music/sound_effects.h"
 #include "core/player/player_stats.h"
 #include "runtime/files/files.h"
@@ -124,7 +125,8 @@ TEST_F(TestEnemy, fight_brings_the_showcase_turn_of_the_turn_number_and_a_missin
   EXPECT_EQ(rt::files::logged_problem_count(), problems + 1);
   EXPECT_EQ(hw::Battle_GetTurnNumber(*game), 15) << "the turn passed without a turn object";
 
-  for (int button : {2, 3}) {
+  while (hw::Item_GetNumber(*game) > 0) hw::Item_Remove(*game, 0);
+  for (int button : {2, 3}) {  // ITEM with an empty bag: no item's text to read
     confirm(button);
     frames(1);
     EXPECT_EQ(hw::Battle_GetState(*game), 0) << "the test enemy never attacks after button " << button;

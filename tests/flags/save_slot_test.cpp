@@ -64,7 +64,7 @@ TEST_F(SaveSlot, FreshMirrorHasItsSectionsAndKeysInOrder) {
                             "def=10",
                             "spd=2",
                             "inv=0",
-                            "battle_menu_fight_obj=\"\"",
+                            "battle_menu_fight_obj=\"battle_menu_fight_knife\"",
                             "gold=0",
                             "shop_host=-4",
                             "[item]",

@@ -1,5 +1,6 @@
 // A battle in a real window: it fades in from black over the probe enemy, is won when the enemy
-// goes, and Battle_End fades from black into the room it returns to.
+// goes, and Battle_End fades from black into the room it returns to; the menu's lists clip to the
+// board and the target list's HP bars.
 #include <cstdlib>
 
 #include "battle/battle.h"
@@ -10,6 +11,8 @@
 #include "battle/dialog_ops.h"
 #include "battle/encounter/encounter_table.h"
 #include "battle/battle_ending.h"
+#include "battle/menu/menu_hp_bar.h"
+#include "battle/menu_ops.h"
 #include "core/flags/flag_store.h"
 #include "core/view/border.h"
 #include "core/view/camera.h"
@@ -121,6 +124,41 @@ TEST_F(BattleWindowTest, the_test_enemy_stands_between_its_strips_talks_and_turn
   EXPECT_LT(white_share(*this, 300, 130, 340, line - 30), 0.1) << "the rows the scan has passed are gone";
   EXPECT_GT(white_share(*this, 300, line, 340, line + 10), 0.9) << "the rest still stands";
   EXPECT_TRUE(lit(300, 100, 340, line - 2, kBlack)) << "dust rises above the scan line";
+}
+
+constexpr Rgb kGreen{0, 255, 0};
+
+// The resting board's inside runs from y 255 to 385; the list starts 17 px above it, so its first
+// row would stick out above the board's top edge.
+TEST_F(BattleWindowTest, a_five_line_list_shows_only_the_rows_inside_the_board) {
+  game.room_goto(game.room_find("room_battle"));
+  frames(22);
+  hw::Battle_SetDialog5Line(game, "{color `yellow`}HHHH&HHHH&HHHH&HHHH&HHHH&", true);
+  frames(3);
+  auto yellow = [](Rgb c) { return c[0] > 200 && c[1] > 200 && c[2] < 160; };  // the typer shades its glyphs
+  EXPECT_TRUE(box_where(90, 200, 200, 250, yellow).empty()) << "nothing above the board's top edge";
+  EXPECT_FALSE(box_where(90, 256, 200, 270, yellow).empty()) << "the lower part of the first row";
+  EXPECT_FALSE(box_where(90, 300, 200, 340, yellow).empty()) << "the middle row";
+}
+
+TEST_F(BattleWindowTest, the_hp_bar_shows_the_enemys_share_in_green_over_red) {
+  game.room_goto(game.room_find("room_battle"));
+  frames(22);
+  hw::Battle_SetMenu(game, hw::MENU_PAGE::FIGHT_TARGET, false);
+  auto* bar = game.first<hw::battle_menu_fight_hp_bar>();
+  ASSERT_NE(bar, nullptr);
+  bar->hp = 1;
+  bar->hp_max = 4;
+  frame();
+  const int y = 320 - 65 + 25 + 8;
+  EXPECT_EQ(find(kGreen, 440, y, 570, y + 1).left, 450);
+  EXPECT_EQ(find(kGreen, 440, y, 570, y + 1).right, 474) << "a quarter of 100 px";
+  EXPECT_EQ(find(kRed, 440, y, 570, y + 1).left, 475);
+  EXPECT_EQ(find(kRed, 440, y, 570, y + 1).right, 549);
+  bar->hp_max = 0;
+  frame();
+  EXPECT_TRUE(find(kGreen, 440, y, 570, y + 1).empty()) << "no HP maximum: all red";
+  EXPECT_EQ(find(kRed, 440, y, 570, y + 1).left, 450);
 }
 
 }  // namespace
