@@ -5,6 +5,7 @@
 #include "battle/board/register_board.h"
 #include "battle/encounter/encounter_anim.h"
 #include "battle/encounter/encounter_table.h"
+#include "battle/soul/register_souls.h"
 #include "core/game.h"
 #include "core/register.h"
 #include "core/world/world_seams.h"
@@ -29,6 +30,7 @@ void register_battle(Game& game) {
   game.classes().add<battle_fader, rt::Instance>("battle_fader");
   game.classes().add<battle_result_flee, rt::Instance>("battle_result_flee");
   register_board(game);
+  register_souls(game);
   game.classes().add<encounter_anim, rt::Instance>("encounter_anim");
   game.add_room({.name = "room_battle", .instances = {{.class_name = "battle"}}});
   fill_world_seams(game);

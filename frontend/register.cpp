@@ -8,7 +8,7 @@ namespace {
 // The screens the built ones lead to, as empty rooms until their screens are built.
 void add_placeholder_rooms(Game& game) {
   for (const char* name : {"room_controller", "room_logo", "room_lobby", "room_settings", "room_credits",
-                           "room_save_options"})
+                           "room_save_options", "room_gameover"})
     if (game.room_find(name) < 0) game.add_room({.name = name});
 }
 }  // namespace

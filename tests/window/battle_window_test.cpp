@@ -8,6 +8,7 @@
 #include "battle/encounter/encounter_table.h"
 #include "battle/battle_ending.h"
 #include "core/flags/flag_store.h"
+#include "core/player/player_stats.h"
 #include "core/view/border.h"
 #include "core/view/camera.h"
 #include "core/view/fader.h"
@@ -43,6 +44,7 @@ class BattleWindowTest : public GameWindowTest {
     game.create<hw::camera>();
     game.create<hw::fader>();
     game.create<hw::border>();
+    hw::Player_SetHp(game, 20);  // alive: the soul ends a battle at 0
     hw::Encounter_Set(game, 0, -1, game.classes().find("window_enemy"), -1, "");
     hw::Flag_Set(game, hw::FLAG_TYPE::TEMP, hw::FLAG_TEMP::BATTLE_ROOM, std::string("room_window_return"));
   }
