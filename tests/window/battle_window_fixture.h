@@ -30,17 +30,12 @@ class BattleWindowTest : public GameWindowTest {
  protected:
   BattleWindowTest() {
     ::setenv("ALSOFT_DRIVERS", "null", 1);
-    game.classes().add<ViewTicker, rt::Instance>("test_view_ticker");
     game.classes().add<WindowEnemyBase, rt::Instance>("battle_enemy");
     game.classes().add<WindowEnemy, WindowEnemyBase>("window_enemy");
     game.classes().add<Backdrop, rt::Instance>("window_backdrop");
     game.add_room({.name = "room_window_return", .instances = {{.class_name = "window_backdrop", .x = 100, .y = 100}}});
     game.set_frame_rate(1000);
-    hw::Anim_Init(game);
-    game.create<ViewTicker>();
-    game.create<hw::camera>();
-    game.create<hw::fader>();
-    game.create<hw::border>();
+    make_view_objects(game);
     hw::Player_SetHp(game, 20);  // alive: the soul ends a battle at 0
     hw::Encounter_Set(game, 0, -1, game.classes().find("window_enemy"), -1, "");
     hw::Flag_Set(game, hw::FLAG_TYPE::TEMP, hw::FLAG_TEMP::BATTLE_ROOM, std::string("room_window_return"));
