@@ -10,6 +10,7 @@
 #include "battle/encounter/encounter_anim.h"
 #include "battle/encounter/encounter_table.h"
 #include "battle/menu/register_menu.h"
+#include "battle/soul/register_souls.h"
 #include "core/game.h"
 #include "core/register.h"
 #include "core/world/world_seams.h"
@@ -35,6 +36,7 @@ void register_battle(Game& game) {
   game.classes().add<battle_result_flee, rt::Instance>("battle_result_flee");
   register_board(game);
   register_menu(game);
+  register_souls(game);
   game.classes().add<encounter_anim, rt::Instance>("encounter_anim");
   game.classes().add<battle_enemy, rt::Instance>("battle_enemy");
   game.classes().add<battle_death_particle, rt::Instance>("battle_death_particle");

@@ -1,4 +1,5 @@
 #include "bullets/battle_bullet.h"
+#include "bullets/battle_platform.h"
 #include "core/game.h"
 #include "core/register.h"
 
@@ -8,6 +9,7 @@ void register_bullets(Game& game) {
   game.classes().add<battle_bullet, rt::Instance>("battle_bullet");
   game.classes().add<battle_bullet_shieldable, battle_bullet>("battle_bullet_shieldable");
   game.classes().add<battle_bullet_hit, battle_bullet>("battle_bullet_hit");
+  game.classes().add<battle_platform, battle_bullet>("battle_platform");
 }
 
 }  // namespace hw

@@ -9,7 +9,7 @@ namespace hw {
 namespace {
 // The screens the built ones lead to, as empty rooms until their screens are built.
 void add_placeholder_rooms(Game& game) {
-  for (const char* name : {"room_lobby", "room_settings", "room_credits", "room_save_options"})
+  for (const char* name : {"room_lobby", "room_settings", "room_credits", "room_save_options", "room_gameover"})
     if (game.room_find(name) < 0) game.add_room({.name = name});
 }
 }  // namespace

@@ -4,9 +4,9 @@
 
 namespace hw {
 
-void play_sound(Game& game, std::string_view sound) {
+rt::VoiceId play_sound(Game& game, std::string_view sound) {
   rt::SoundId id = game.audio().find_sound(sound);
-  if (id >= 0) game.audio().play(id, rt::kEffectPriority, false);
+  return id >= 0 ? game.audio().play(id, rt::kEffectPriority, false) : -1;
 }
 
 void stop_sound(Game& game, std::string_view sound) {

@@ -28,15 +28,15 @@ TEST_F(BattleRecord, a_new_soul_keeps_the_place_and_the_invincibility_of_the_old
   soul().y = 250;
   soul().set_field("_inv", 30.0);
   ASSERT_TRUE(hw::Battle_SetSoul(*game, game->classes().find("battle_soul_blue")));
-  EXPECT_EQ(game->count<ProbeSoul>(), 1);
-  EXPECT_NE(game->first<ProbeSoulBlue>(), nullptr);
+  EXPECT_EQ(count("battle_soul"), 1);
+  EXPECT_EQ(count("battle_soul_blue"), 1);
   EXPECT_EQ(soul().x, 200);
   EXPECT_EQ(soul().y, 250);
   EXPECT_EQ(soul().get_number("_inv"), 30);
   EXPECT_EQ(soul().depth, -900);
   EXPECT_FALSE(hw::Battle_SetSoul(*game, game->classes().find("probe_enemy")));
   EXPECT_FALSE(hw::Battle_SetSoul(*game, soul().id())) << "an instance is refused too";
-  EXPECT_NE(game->first<ProbeSoulBlue>(), nullptr);
+  EXPECT_EQ(count("battle_soul_blue"), 1);
 }
 
 TEST_F(BattleRecord, kind_tests_take_the_base_its_descendants_and_their_live_instances) {
@@ -107,9 +107,12 @@ TEST_F(BattleRecord, the_handshake_refuses_callers_of_the_wrong_kind) {
   lines().clear();
   EXPECT_FALSE(hw::Battle_CallSoulEventBulletCollision(*game, *enemy(1)));
   EXPECT_FALSE(hw::Battle_CallBulletEventSoulCollision(*game, soul())) << "no bullet partner";
+  hw::Player_SetInv(*game, 45);
+  const double hp = hw::Player_GetHp(*game);
   auto* bullet = game->create<hw::battle_bullet>(0, 0);
   EXPECT_TRUE(hw::Battle_CallSoulEventBulletCollision(*game, *bullet));
-  EXPECT_EQ(lines(), (std::vector<std::string>{"soul 0", "soul 1"})) << "the bullet hurt the soul";
+  EXPECT_EQ(hw::Player_GetHp(*game), hp - 1) << "the bullet hurt the soul";
+  EXPECT_EQ(soul().get_number("_inv"), hw::Player_GetInvTotal(*game)) << "and the hurt made it invincible";
 }
 
 TEST_F(BattleRecord, the_dialog_state_types_the_queued_pages_one_by_one_in_box_0) {

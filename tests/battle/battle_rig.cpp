@@ -23,19 +23,6 @@ void ProbeEnemy::on_user(int n) {
   if (log.enemy_event) log.enemy_event(*this, n);
 }
 
-void ProbeSoul::on_create() { sprite_index = runtime().sprites().find("spr_battle_soul_red"); }
-
-void ProbeSoul::on_user(int n) {
-  log_of(*this).lines.push_back("soul " + std::to_string(n));
-  if (n == 0 && _inv == 0) hw::Battle_CallBulletEventSoulCollision(hw::game_of(*this), *this);
-  if (n == 1) _inv = 60;
-}
-
-rt::FieldRef ProbeSoul::member_field(std::string_view name) {
-  rt::FieldRef own = rt::find_member(name, {{"_inv", &_inv}});
-  return std::holds_alternative<std::monostate>(own) ? rt::Instance::member_field(name) : own;
-}
-
 void ProbeTurn::on_user(int n) {
   ProbeLog& log = log_of(*this);
   log.lines.push_back("turn " + std::to_string(n));
@@ -46,9 +33,6 @@ void ProbeTurn::on_user(int n) {
 void BattleGame::start_battle(std::array<std::string, 3> enemies) {
   boot_and_settle([](hw::Game& g) {
     g.classes().add<ProbeEnemy, hw::battle_enemy>("probe_enemy");
-    g.classes().add<ProbeSoul, rt::Instance>("battle_soul");
-    g.classes().add<ProbeSoulRed, ProbeSoul>("battle_soul_red");
-    g.classes().add<ProbeSoulBlue, ProbeSoul>("battle_soul_blue");
     g.classes().add<ProbeTurn, hw::battle_turn>("probe_turn");
     g.add_room({.name = "room_probe_return"});
     g.add_room({.name = "room_lobby"});

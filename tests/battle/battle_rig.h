@@ -1,6 +1,6 @@
 #pragma once
-// A battle on the whole headless game, against probe classes that stand in for the enemy, soul
-// and board modules and log every event they receive, in order.
+// A battle on the whole headless game, with the real board and souls, against probe classes that
+// stand in for the enemy and the turns and log every event they receive, in order.
 #include <array>
 #include <functional>
 #include <string>
@@ -13,7 +13,7 @@
 
 namespace test {
 
-// What the probes log ("enemy1 8", "turn 0", "soul 1") and the hooks a test gives them.
+// What the probes log ("enemy1 8", "turn 0") and the hooks a test gives them.
 struct ProbeLog {
   std::vector<std::string> lines;
   std::function<void(rt::Instance&, int)> enemy_event;
@@ -25,19 +25,6 @@ struct ProbeLog {
 struct ProbeEnemy : hw::battle_enemy {
   void on_user(int n) override;
 };
-
-// The soul's side of the handshake: it calls the bullet back unless invincible, and a hurt gives
-// it 60 frames of invincibility.
-struct ProbeSoul : rt::Instance {
-  double _inv = 0;
-  void on_create() override;
-  void on_user(int n) override;
-
- protected:
-  rt::FieldRef member_field(std::string_view name) override;
-};
-struct ProbeSoulRed : ProbeSoul {};
-struct ProbeSoulBlue : ProbeSoul {};
 
 struct ProbeTurn : hw::battle_turn {
   void on_user(int n) override;

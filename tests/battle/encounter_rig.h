@@ -53,9 +53,6 @@ class EncounterGame : public WorldGame {
   rt::InstanceId marker() { return game->first<Marker>() ? game->first<Marker>()->id() : rt::kNoone; }
   double player_lock() { return player()->get_number("_moveable_encounter", -1); }
   rt::Value temp_flag(int slot) { return hw::Flag_Get(*game, hw::FLAG_TYPE::TEMP, slot, -99.0); }
-  int played(const std::string& sound) {
-    return static_cast<int>(std::count(parts.audio->played.begin(), parts.audio->played.end(), sound));
-  }
   // Frames until the game stands in `room`, at most `limit`.
   int frames_until_room(const std::string& room_name, int limit = 200) {
     int n = 0;

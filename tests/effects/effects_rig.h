@@ -14,9 +14,6 @@
 
 namespace test {
 
-// Stand-ins for the battle's classes, reached by the water under these names.
-struct SoulProbe : rt::Instance {};
-struct BlueSoulProbe : SoulProbe {};
 // A battle controller that holds still: it only carries the state the test writes.
 struct BattleProbe : hw::battle {
   void on_create() override {}
@@ -42,13 +39,8 @@ class EffectsTest : public ::testing::Test, public ViewRig {
     return out;
   }
 
-  // Stand-ins for the battle's classes that the battle module does not register yet.
-  void register_battle_probes() {
-    rt::ClassRegistry& classes = game.classes();
-    classes.add<BattleProbe, hw::battle>("test_battle_probe");
-    if (classes.find("battle_soul") == rt::kNoone) classes.add<SoulProbe, rt::Instance>("battle_soul");
-    if (classes.find("battle_soul_blue") == rt::kNoone) classes.add<BlueSoulProbe, SoulProbe>("battle_soul_blue");
-  }
+  // The still battle controller, under a name of its own.
+  void register_battle_probes() { game.classes().add<BattleProbe, hw::battle>("test_battle_probe"); }
 
   hw::closed_captions* panel = nullptr;
 };

@@ -15,6 +15,20 @@ struct ViewTicker : rt::Instance {
   void on_step() override { hw::Anim_Step(hw::game_of(*this)); }
 };
 
+struct ViewObjects {
+  hw::camera* cam = nullptr;
+  hw::fader* veil = nullptr;
+  hw::border* frame_border = nullptr;
+};
+
+// What the world provides the view on a started game: the tween ticker, camera, fader and border.
+inline ViewObjects make_view_objects(hw::Game& game) {
+  game.classes().add<ViewTicker, rt::Instance>("test_view_ticker");
+  hw::Anim_Init(game);
+  game.create<ViewTicker>();
+  return {game.create<hw::camera>(), game.create<hw::fader>(), game.create<hw::border>()};
+}
+
 struct ViewRig {
   rt::HeadlessBackends parts = rt::make_headless_backends();
   rt::HeadlessRenderer& renderer = *parts.renderer;
@@ -26,13 +40,11 @@ struct ViewRig {
   hw::border* frame_border = nullptr;
 
   ViewRig() {
-    game.classes().add<ViewTicker, rt::Instance>("test_view_ticker");
     game.start();
-    hw::Anim_Init(game);
-    game.create<ViewTicker>();
-    cam = game.create<hw::camera>();
-    veil = game.create<hw::fader>();
-    frame_border = game.create<hw::border>();
+    const ViewObjects view = make_view_objects(game);
+    cam = view.cam;
+    veil = view.veil;
+    frame_border = view.frame_border;
   }
 
   void frames(int n) {

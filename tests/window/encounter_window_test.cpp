@@ -32,15 +32,10 @@ class EncounterWindowTest : public GameWindowTest {
  protected:
   EncounterWindowTest() {
     ::setenv("ALSOFT_DRIVERS", "null", 1);
-    game.classes().add<ViewTicker, rt::Instance>("test_view_ticker");
     game.classes().add<WindowPlayer, hw::char_player>("test_window_player");
     game.add_room({.name = "room_window_field", .instances = {{.class_name = "test_window_player", .x = 100, .y = 80}}});
     game.set_frame_rate(1000);
-    hw::Anim_Init(game);
-    game.create<ViewTicker>();
-    game.create<hw::camera>();
-    game.create<hw::fader>();
-    game.create<hw::border>();
+    make_view_objects(game);
     hw::Encounter_Set(game, 0, -1, -1, -1, "");
     game.room_goto(game.room_find("room_window_field"));
     frame();

@@ -12,7 +12,7 @@ using test::kBlack;
 using test::kRed;
 using test::kWhite;
 
-constexpr test::Rgb kHeartHighlight{0xff, 0xb0, 0xb0};
+constexpr test::Rgb kHeartHighlight{0xff, 0xff, 0xff};
 
 class MenusWindowTest : public test::GameWindowTest {
  protected:
@@ -56,7 +56,7 @@ TEST_F(MenusWindowTest, the_menu_draws_its_panels_and_the_heart_of_pages_0_to_2)
     EXPECT_EQ(rgb(200, 64), kBlack);
     const test::Box heart = heart_at(p.x, p.y);
     ASSERT_FALSE(heart.empty());
-    EXPECT_EQ(heart.right - heart.left + 1, 13);
+    EXPECT_EQ(heart.right - heart.left + 1, 16);
     EXPECT_TRUE(heart_at(65, 205).empty()) << "the command heart shows on the main page only";
   }
 }
@@ -65,9 +65,9 @@ TEST_F(MenusWindowTest, the_quit_dialog_heart_is_turned_and_wholly_red) {
   game.create<hw::ui_esc>(0, 0);
   frames(2);
   ASSERT_FALSE(heart_at(49, 63).empty());
-  const test::Box heart = lit_box(39, 53, 60, 74);  // the dark tip too
-  EXPECT_EQ(heart.right - heart.left + 1, 11) << "turned a quarter: as wide as the heart is tall";
-  EXPECT_EQ(heart.bottom - heart.top + 1, 13);
+  const test::Box heart = lit_box(39, 53, 60, 74);
+  EXPECT_EQ(heart.right - heart.left + 1, 13) << "turned a quarter: as wide as the heart is tall";
+  EXPECT_EQ(heart.bottom - heart.top + 1, 16);
   EXPECT_TRUE(find(kHeartHighlight, 39, 53, 60, 74).empty()) << "tinted red, its highlight too";
 }
 

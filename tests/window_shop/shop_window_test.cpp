@@ -13,7 +13,6 @@
 namespace test {
 namespace {
 
-constexpr Rgb kHeartShade{0xb0, 0, 0};
 
 class ShopWindowTest : public GameWindowTest {
  protected:
@@ -43,10 +42,9 @@ TEST_F(ShopWindowTest, the_panel_corners_are_inclusive_and_the_heart_is_8_by_8_a
   const Box heart = find(kRed, 440, 250, 500, 300);
   ASSERT_FALSE(heart.empty());
   EXPECT_EQ(heart.left, 458);
-  EXPECT_EQ(heart.top, 269);
+  EXPECT_EQ(heart.top, 270) << "the picture's first row is empty";
   EXPECT_EQ(heart.right, 473);
-  const Box tip = find(kHeartShade, 440, 250, 500, 300);  // the bottom row is the shaded tip
-  EXPECT_EQ(tip.bottom, 284);
+  EXPECT_EQ(heart.bottom, 282) << "and its last two";
 }
 
 TEST_F(ShopWindowTest, the_description_panel_slides_up_from_behind_the_lower_panel) {

@@ -3,6 +3,7 @@
 // a fresh working directory that holds the Music folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -67,6 +68,10 @@ struct WorldGame : ::testing::Test {
   hw::world& world() { return *hw::world_of(*game); }
   int count(std::string_view class_name) const { return game->count(game->classes().find(class_name)); }
   std::string room() const { return game->room_name(game->room()); }
+  // How often the sound played since the audio's record was last cleared.
+  int played(std::string_view sound) const {
+    return static_cast<int>(std::count(parts.audio->played.begin(), parts.audio->played.end(), sound));
+  }
   // The texts of the captions on show, oldest first.
   std::vector<std::string> captions();
 };
