@@ -1,5 +1,6 @@
 #include "core/game.h"
 #include "core/register.h"
+#include "frontend/option_screens.h"
 #include "frontend/title/register.h"
 
 namespace hw {
@@ -7,14 +8,14 @@ namespace hw {
 namespace {
 // The screens the built ones lead to, as empty rooms until their screens are built.
 void add_placeholder_rooms(Game& game) {
-  for (const char* name : {"room_controller", "room_logo", "room_lobby", "room_settings", "room_credits",
-                           "room_save_options"})
+  for (const char* name : {"room_controller", "room_logo", "room_lobby"})
     if (game.room_find(name) < 0) game.add_room({.name = name});
 }
 }  // namespace
 
 void register_frontend(Game& game) {
   register_title(game);
+  register_option_screens(game);
   add_placeholder_rooms(game);
 }
 
