@@ -24,6 +24,8 @@ class Platform {
   virtual std::string system_language() const = 0;  // two-letter code such as "en" or "zh"
   virtual bool is_phone() const { return false; }
   virtual Date local_date() const;  // the machine's local calendar date
+  // Opens the address in the system's browser; false when there is no browser to ask or it refused.
+  virtual bool open_url(const std::string& /*url*/) { return false; }
 };
 
 }  // namespace rt

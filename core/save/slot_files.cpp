@@ -43,14 +43,17 @@ bool Save_CopySlot(const Game& game, int from, int to) {
 
 bool Save_MoveSlot(Game& game, int from, int to) {
   if (!Save_CopySlot(game, from, to)) return false;
-  Save_DeleteSlot(game, from);
+  const bool deleted = Save_DeleteSlot(game, from);
   Flag_SetSaveSlot(game, to);
-  return true;
+  return deleted;
 }
 
-void Save_DeleteSlot(const Game& /*game*/, int slot) {
+bool Save_DeleteSlot(const Game& game, int slot) {
   rt::files::file_delete(ini_GetPath(slot));
   rt::files::directory_delete(flag_folder(slot));
+  const bool gone = Save_SlotIsFree(game, slot);
+  if (!gone) rt::files::log_problem("could not delete save slot " + std::to_string(slot));
+  return gone;
 }
 
 }  // namespace hw

@@ -19,6 +19,11 @@ class HeadlessPlatform : public Platform {
   std::string system_language() const override { return language; }
   bool is_phone() const override { return phone; }
   Date local_date() const override { return date ? *date : Platform::local_date(); }
+  // Records the address instead of opening it, and answers `url_opens`.
+  bool open_url(const std::string& url) override {
+    opened_urls.push_back(url);
+    return url_opens;
+  }
 
   // Runs at the next poll, in order: how tests feed input events into a frame.
   void queue(std::function<void(Runtime&)> event) { pending_.push_back(std::move(event)); }
@@ -26,6 +31,8 @@ class HeadlessPlatform : public Platform {
   std::string language = "en";
   bool phone = false;
   std::optional<Date> date;  // a fixed date for tests; the machine's when empty
+  std::vector<std::string> opened_urls;
+  bool url_opens = true;
 
  private:
   double clock_ms_ = 0;

@@ -56,4 +56,6 @@ std::string SdlPlatform::system_language() const {
   return code.substr(0, 2);
 }
 
+bool SdlPlatform::open_url(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
 }  // namespace rt

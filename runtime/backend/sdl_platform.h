@@ -16,6 +16,7 @@ class SdlPlatform : public Platform {
   void pace(double frame_rate) override;
   double millis() const override;
   std::string system_language() const override;
+  bool open_url(const std::string& url) override;
   SdlWindow& window() { return *window_; }
 
  private:

@@ -3,12 +3,12 @@
 #include "core/input/logical_inputs.h"
 #include "core/view/fader.h"
 #include "core/world/touch_schemes.h"
-#include "window/world_window_fixture.h"
+#include "window/screen_window_fixture.h"
 
 namespace test {
 namespace {
 
-class BootWindow : public WorldWindowTest {
+class BootWindow : public ScreenWindowTest<> {
  protected:
   BootWindow() {
     game.add_room({.name = "test_black"});

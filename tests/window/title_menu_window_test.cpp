@@ -1,21 +1,17 @@
 // The title menu in a real window: the chosen item in yellow among white ones, and the typed name
 // zoomed to seven times its size on the confirmation.
-#include "core/game.h"
 #include "core/input/logical_inputs.h"
 #include "frontend/title/menu.h"
-#include "window/world_window_fixture.h"
+#include "window/screen_window_fixture.h"
 
 namespace test {
 namespace {
 
 constexpr Rgb kYellow{255, 255, 0};
 
-class TitleMenuWindow : public WorldWindowTest {
+class TitleMenuWindow : public ScreenWindowTest<> {
  protected:
-  TitleMenuWindow() {
-    start_past_first_room();
-    enter("room_menu");
-  }
+  TitleMenuWindow() { open("room_menu"); }
   void press(int input) {
     hw::Input_SetStateOverride(game, input, hw::INPUT_STATE::PRESSED);
     frames(1);
