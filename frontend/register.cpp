@@ -7,7 +7,7 @@ namespace hw {
 namespace {
 // The screens the built ones lead to, as empty rooms until their screens are built.
 void add_placeholder_rooms(Game& game) {
-  for (const char* name : {"room_controller", "room_logo", "room_lobby", "room_settings", "room_credits",
+  for (const char* name : {"room_controller", "room_logo", "room_games", "room_settings", "room_credits",
                            "room_save_options"})
     if (game.room_find(name) < 0) game.add_room({.name = name});
 }

@@ -2,12 +2,14 @@
 #include "core/game.h"
 #include "overworld/characters/register_characters.h"
 #include "overworld/items/item_classes.h"
+#include "overworld/rooms/register_rooms.h"
 
 namespace hw {
 
 void register_overworld(Game& game) {
   register_items(game);
   register_characters(game);
+  register_rooms(game);
 }
 
 }  // namespace hw

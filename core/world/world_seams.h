@@ -17,6 +17,8 @@ struct WorldSeams {
   std::function<void(Game&)> encounter_uninit;
   std::function<void(Game&)> shop_init;
   std::function<bool(Game&)> shop_uninit;
+  std::function<bool(Game&, double)> shop_is_exists;
+  std::function<bool(Game&, double)> shop_start;
 };
 
 namespace seams {
@@ -26,6 +28,9 @@ void Encounter_Custom(Game& game);
 void Encounter_Uninit(Game& game);
 void Shop_Init(Game& game);
 bool Shop_Uninit(Game& game);
+// False while no shop module answers.
+bool Shop_IsExists(Game& game, double id);
+bool Shop_Start(Game& game, double id);
 
 }  // namespace seams
 

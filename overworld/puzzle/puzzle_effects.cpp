@@ -1,0 +1,135 @@
+// What a tile does when the player arrives on it, its timers, and its two checks of the cells
+// around it.
+#include <cmath>
+
+#include "core/anim/anim.h"
+#include "core/game.h"
+#include "core/music/sound_effects.h"
+#include "overworld/characters/char_player.h"
+#include "overworld/puzzle/block_color_puzzle.h"
+#include "overworld/puzzle/puzzle_moves.h"
+#include "runtime/collision/collision.h"
+
+namespace hw {
+namespace {
+
+enum PuzzleEvent { kWaterShockCheck = 0, kWallCheck = 1 };
+constexpr double kStepImages = 2;
+
+// The cell offset one tile along a facing.
+struct Offset {
+  double dx, dy;
+};
+Offset offset_along(double dir, double tiles) {
+  const double rad = dir * M_PI / 180;
+  return {std::round(std::cos(rad)) * kPuzzleTileSize * tiles, -std::round(std::sin(rad)) * kPuzzleTileSize * tiles};
+}
+
+constexpr Offset kNeighbours[] = {{kPuzzleTileSize, 0}, {-kPuzzleTileSize, 0}, {0, kPuzzleTileSize}, {0, -kPuzzleTileSize}};
+
+}  // namespace
+
+void tween_player(Game& game, char_player& player, std::string_view field, double change, int frames) {
+  Anim_Create(game, player.id(), field, ANIM_TWEEN::LINEAR, ANIM_EASE::IN, player.get_number(field), change, frames);
+}
+
+void start_step(Game& game, char_player& player, double dx, double dy) {
+  if (dx != 0) tween_player(game, player, "x", dx, kMoveFrames);
+  if (dy != 0) tween_player(game, player, "y", dy, kMoveFrames);
+  Anim_Create(game, player.id(), "image_index", ANIM_TWEEN::LINEAR, ANIM_EASE::IN, 0, kStepImages, kMoveFrames);
+}
+
+void block_color_puzzle::arrive(char_player& player) {
+  Game& game = game_of(*this);
+  switch (image_blend) {
+    case puzzle_colour::MAGENTA:
+    case puzzle_colour::LIME:
+      timer[kAllowStepTimer] = kStepWait;
+      break;
+    case puzzle_colour::ORANGE:
+      timer[kAllowStepTimer] = kStepWait;
+      player.flavor = "Orange";
+      break;
+    case puzzle_colour::YELLOW:
+      play_sound(game, "snd_shock");
+      timer[kPushBackTimer] = kCarryDelay;
+      break;
+    case puzzle_colour::PURPLE:
+      timer[kSlideOnTimer] = kCarryDelay;
+      player.flavor = "Lemon";
+      break;
+    case puzzle_colour::BLUE:
+      timer[kAllowStepTimer] = kStepWait;
+      if (player.flavor == "Orange") {
+        play_sound(game, "snd_water");
+        timer[kPushBackTimer] = kCarryDelay;
+      }
+      game.user_event(*this, kWaterShockCheck);
+      break;
+    default:
+      break;
+  }
+}
+
+void block_color_puzzle::on_timer(int n) {
+  char_player* player = find_char_player(game_of(*this));
+  switch (n) {
+    case kPushBackTimer:
+      if (player) carry(*player, -1);
+      break;
+    case kSlideOnTimer:
+      if (player) carry(*player, 1);
+      break;
+    case kAllowStepTimer:
+      moveable = true;
+      break;
+    case kStopMovingTimer:
+      moving = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void block_color_puzzle::carry(char_player& player, double along) {
+  const Offset o = offset_along(player.dir, along);
+  if (!wall_check(o.dx, o.dy)) {
+    timer[kAllowStepTimer] = kRefusedCarryWait;
+    return;
+  }
+  moving = true;
+  start_step(game_of(*this), player, o.dx, o.dy);
+  timer[kStopMovingTimer] = kStopMovingWait;
+}
+
+void block_color_puzzle::on_user(int n) {
+  if (n == kWaterShockCheck) {
+    water_shock_check();
+  } else if (n == kWallCheck) {
+    const char_player* player = find_char_player(game_of(*this));
+    const Offset o = offset_along(player ? player->dir : DIR::DOWN, 1);
+    wall_check(o.dx, o.dy);
+  }
+}
+
+bool block_color_puzzle::wall_check(double dx, double dy) {
+  moveable1 = true;
+  game_of(*this).each<block>([&](block& b) {
+    if (b.block_enabled && rt::place_meeting(*this, x + dx, y + dy, b.id())) moveable1 = false;
+  });
+  return moveable1;
+}
+
+void block_color_puzzle::water_shock_check() {
+  Game& game = game_of(*this);
+  for (const Offset& o : kNeighbours) {
+    const rt::Instance* yellow = game.find_first(game.classes().id_of<block_color_puzzle>(), [&](rt::Instance& t) {
+      return t.image_blend == puzzle_colour::YELLOW && rt::place_meeting(*this, x + o.dx, y + o.dy, t.id());
+    });
+    if (!yellow) continue;
+    timer[kPushBackTimer] = kCarryDelay;
+    play_sound(game, "snd_shock");
+  }
+}
+
+}  // namespace hw
