@@ -30,6 +30,14 @@ constexpr StepInput kStepInputs[] = {
 
 const char* flag_text(bool b) { return b ? "1" : "0"; }
 
+// A diagonal step crosses the corners of two side tiles: were they to pull while the step runs,
+// their pulls would fight it and each other. So only a player that no tile moves is pulled.
+bool is_any_tile_moving(Game& game) {
+  return game.find_first(game.classes().id_of<block_color_puzzle>(), [](rt::Instance& t) {
+    return static_cast<block_color_puzzle&>(t).moving;
+  }) != nullptr;
+}
+
 }  // namespace
 
 void block_color_puzzle::on_create() {
@@ -48,7 +56,8 @@ void block_color_puzzle::on_step() {
   char_player* player = find_char_player(game_of(*this));
   if (!player) return;
   const bool on_centre = centre_under(*player);
-  if (!moving && !on_centre && rt::place_meeting(*this, x, y, player->id())) pull_in(*player);
+  if (!on_centre && !is_any_tile_moving(game_of(*this)) && rt::place_meeting(*this, x, y, player->id()))
+    pull_in(*player);
   if (on_centre)
     stand(*player);
   else
