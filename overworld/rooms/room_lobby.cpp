@@ -103,7 +103,7 @@ void on_lobby_creation(rt::Runtime& runtime) {
 }  // namespace
 
 void add_room_lobby(Game& game) {
-  game.add_room({.name = "room_lobby", .width = 480, .height = 360, .instances = lobby_instances(),
+  game.add_room({.name = "room_lobby", .width = 480, .height = 320, .instances = lobby_instances(),
                  .creation_code = on_lobby_creation});
 }
 
