@@ -1,6 +1,8 @@
 // What a tile does when the player arrives on it, its timers, and its two checks of the cells
 // around it.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/anim/anim.h"
 #include "core/game.h"
@@ -25,6 +27,23 @@ Offset offset_along(double dir, double tiles) {
   return {std::round(std::cos(rad)) * kPuzzleTileSize * tiles, -std::round(std::sin(rad)) * kPuzzleTileSize * tiles};
 }
 
+// What each colour does on arrival; water has its own checks besides. Other colours do nothing.
+struct Arrival {
+  int colour;
+  bool allows_step;      // a step may start after the wait
+  int carry_timer;       // the push or slide it starts, or -1
+  const char* flavor;    // the smell it gives, or none
+  const char* sound;     // played at once, or none
+};
+constexpr Arrival kArrivals[] = {
+    {puzzle_colour::MAGENTA, true, -1, nullptr, nullptr},
+    {puzzle_colour::LIME, true, -1, nullptr, nullptr},
+    {puzzle_colour::ORANGE, true, -1, "Orange", nullptr},
+    {puzzle_colour::YELLOW, false, kPushBackTimer, nullptr, "snd_shock"},
+    {puzzle_colour::PURPLE, false, kSlideOnTimer, "Lemon", nullptr},
+    {puzzle_colour::BLUE, true, -1, nullptr, nullptr},
+};
+
 constexpr Offset kNeighbours[] = {{kPuzzleTileSize, 0}, {-kPuzzleTileSize, 0}, {0, kPuzzleTileSize}, {0, -kPuzzleTileSize}};
 
 }  // namespace
@@ -40,35 +59,20 @@ void start_step(Game& game, char_player& player, double dx, double dy) {
 }
 
 void block_color_puzzle::arrive(char_player& player) {
+  const auto* arrival = std::find_if(std::begin(kArrivals), std::end(kArrivals),
+                                     [&](const Arrival& a) { return a.colour == image_blend; });
+  if (arrival == std::end(kArrivals)) return;
   Game& game = game_of(*this);
-  switch (image_blend) {
-    case puzzle_colour::MAGENTA:
-    case puzzle_colour::LIME:
-      timer[kAllowStepTimer] = kStepWait;
-      break;
-    case puzzle_colour::ORANGE:
-      timer[kAllowStepTimer] = kStepWait;
-      player.flavor = "Orange";
-      break;
-    case puzzle_colour::YELLOW:
-      play_sound(game, "snd_shock");
-      timer[kPushBackTimer] = kCarryDelay;
-      break;
-    case puzzle_colour::PURPLE:
-      timer[kSlideOnTimer] = kCarryDelay;
-      player.flavor = "Lemon";
-      break;
-    case puzzle_colour::BLUE:
-      timer[kAllowStepTimer] = kStepWait;
-      if (player.flavor == "Orange") {
-        play_sound(game, "snd_water");
-        timer[kPushBackTimer] = kCarryDelay;
-      }
-      game.user_event(*this, kWaterShockCheck);
-      break;
-    default:
-      break;
+  if (arrival->sound) play_sound(game, arrival->sound);
+  if (arrival->allows_step) timer[kAllowStepTimer] = kStepWait;
+  if (arrival->carry_timer >= 0) timer[arrival->carry_timer] = kCarryDelay;
+  if (arrival->flavor) player.flavor = arrival->flavor;
+  if (image_blend != puzzle_colour::BLUE) return;
+  if (player.flavor == "Orange") {
+    play_sound(game, "snd_water");
+    timer[kPushBackTimer] = kCarryDelay;
   }
+  game.user_event(*this, kWaterShockCheck);
 }
 
 void block_color_puzzle::on_timer(int n) {

@@ -9,11 +9,6 @@ namespace {
 constexpr int kBattleTimer = 0;
 }  // namespace
 
-void trigger_battle::on_create() {
-  trigger::on_create();
-  user_char = 0;
-}
-
 // Enter does not latch: every frame of overlap pushes again and puts the battle off.
 void trigger_battle::on_user(int n) {
   if (n != 0) return;

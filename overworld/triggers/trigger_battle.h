@@ -14,7 +14,8 @@ class trigger_battle : public trigger {
   double target_battle = 0;  // an encounter id
   bool anim = false;         // whether the intro shows the exclamation mark
 
-  void on_create() override;
+  trigger_battle() { user_char = 0; }  // only the player
+
   void on_user(int n) override;
   void on_timer(int n) override;
 

@@ -9,11 +9,6 @@ namespace {
 constexpr int kWarpTimer = 0;
 }  // namespace
 
-void trigger_warp::on_create() {
-  trigger::on_create();
-  user_char = 0;
-}
-
 bool trigger_warp::target_exists() const {
   return target_room >= 0 && runtime().room_def(static_cast<rt::RoomId>(target_room)) != nullptr;
 }

@@ -14,7 +14,8 @@ class trigger_warp : public trigger {
   double player_dir = -1;  // the facing in the new room; -1 keeps the current one
   WarpFade fade;
 
-  void on_create() override;
+  trigger_warp() { user_char = 0; }  // only the player
+
   void on_user(int n) override;
   void on_timer(int n) override;
 

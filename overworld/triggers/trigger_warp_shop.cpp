@@ -9,11 +9,6 @@ namespace {
 constexpr int kShopTimer = 0;
 }  // namespace
 
-void trigger_warp_shop::on_create() {
-  trigger::on_create();
-  user_char = 0;
-}
-
 // Enter does not latch: it runs again in every frame of overlap and keeps putting the shop off.
 void trigger_warp_shop::on_user(int n) {
   if (n != 0) return;

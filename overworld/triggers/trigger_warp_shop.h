@@ -15,7 +15,8 @@ class trigger_warp_shop : public trigger {
   double player_dir = -1;  // kept for rooms that set it; a shop has no facing to hand on
   WarpFade fade;
 
-  void on_create() override;
+  trigger_warp_shop() { user_char = 0; }  // only the player
+
   void on_user(int n) override;
   void on_timer(int n) override;
 
