@@ -44,6 +44,7 @@ void block_color_puzzle::on_create() {
   if (sprite_index < 0) sprite_index = runtime().sprites().find("spr_color_puzzle_tile");
   block::on_create();
   image_blend = puzzle_colour::MAGENTA;
+  block_enabled = false;  // until the first step reads the kind the room gives it
 }
 
 bool block_color_puzzle::centre_under(const char_player& player) const {
