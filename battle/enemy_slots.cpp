@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "battle/battle.h"
+#include "battle/battle_enemy.h"
 #include "battle/kind_tests.h"
 #include "core/game.h"
 
 namespace hw {
 
 namespace {
-
-constexpr double kEnemyDepth = -200;
 
 EnemySlot* slot_record(Game& game, double slot) {
   battle* b = battle_of(game);

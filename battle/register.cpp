@@ -1,4 +1,8 @@
 #include "battle/battle.h"
+#include "battle/battle_bg.h"
+#include "battle/battle_death_particle.h"
+#include "battle/battle_dialog_enemy.h"
+#include "battle/battle_enemy.h"
 #include "battle/battle_fader.h"
 #include "battle/battle_result_flee.h"
 #include "battle/battle_turn.h"
@@ -30,6 +34,11 @@ void register_battle(Game& game) {
   game.classes().add<battle_result_flee, rt::Instance>("battle_result_flee");
   register_board(game);
   game.classes().add<encounter_anim, rt::Instance>("encounter_anim");
+  game.classes().add<battle_enemy, rt::Instance>("battle_enemy");
+  game.classes().add<battle_death_particle, rt::Instance>("battle_death_particle");
+  game.classes().add<battle_death_particle_collision, rt::Instance>("battle_death_particle_collision");
+  game.classes().add<battle_dialog_enemy, rt::Instance>("battle_dialog_enemy");
+  game.classes().add<battle_bg, rt::Instance>("battle_bg");
   game.add_room({.name = "room_battle", .instances = {{.class_name = "battle"}}});
   fill_world_seams(game);
 }

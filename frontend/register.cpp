@@ -1,20 +1,23 @@
 #include "core/game.h"
 #include "core/register.h"
+#include "frontend/boot/register.h"
 #include "frontend/title/register.h"
+#include "frontend/touch/register.h"
 
 namespace hw {
 
 namespace {
 // The screens the built ones lead to, as empty rooms until their screens are built.
 void add_placeholder_rooms(Game& game) {
-  for (const char* name : {"room_controller", "room_logo", "room_games", "room_settings", "room_credits",
-                           "room_save_options"})
+  for (const char* name : {"room_games", "room_settings", "room_credits", "room_save_options"})
     if (game.room_find(name) < 0) game.add_room({.name = name});
 }
 }  // namespace
 
 void register_frontend(Game& game) {
+  register_boot(game);
   register_title(game);
+  register_touch(game);
   add_placeholder_rooms(game);
 }
 

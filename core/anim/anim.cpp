@@ -23,6 +23,8 @@ std::function<bool(const AnimRecord&)> matcher(Game& game, int target, std::stri
     return [=](const AnimRecord& r) { return r.target == target && name_matches(var_name, r); };
   if (target == rt::kGlobal)
     return [=](const AnimRecord& r) { return r.target == rt::kGlobal && name_matches(var_name, r); };
+  if (target == rt::kAll)
+    return [&game, var_name](const AnimRecord& r) { return game.exists(r.target) && name_matches(var_name, r); };
   if (game.classes().exists(target))
     return [&game, target, var_name](const AnimRecord& r) {
       const rt::Instance* inst = game.find(r.target);

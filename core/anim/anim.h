@@ -26,9 +26,10 @@ std::vector<AnimId> Anim_Create(Game& game, int target, std::string_view var_nam
                                 double start, double change, int duration, int delay = 0, double arg_0 = 0,
                                 double arg_1 = 0);
 
-// TARGET: a tween id, an instance, a class (reaching its descendants' instances) or rt::kGlobal;
-// an empty VAR_NAME matches every field. With SKIP each matched tween first writes its end value
-// where the field still exists. True when anything matched.
+// TARGET: a tween id, an instance, a class (reaching its descendants' instances), rt::kAll (every
+// live instance, not the globals) or rt::kGlobal; an empty VAR_NAME matches every field. With SKIP
+// each matched tween first writes its end value where the field still exists. True when anything
+// matched.
 bool Anim_Destroy(Game& game, int target, std::string_view var_name = "", bool skip = false);
 bool Anim_IsExists(Game& game, int target, std::string_view var_name = "");
 

@@ -10,10 +10,6 @@ namespace {
 void call(Game& game, std::function<void(Game&)> WorldSeams::*hook) {
   if (const auto& f = game.state<WorldSeams>().*hook) f(game);
 }
-bool ask(Game& game, std::function<bool(Game&, double)> WorldSeams::*hook, double id) {
-  const auto& f = game.state<WorldSeams>().*hook;
-  return f && f(game, id);
-}
 }  // namespace
 
 void Encounter_Init(Game& game) { call(game, &WorldSeams::encounter_init); }
@@ -24,8 +20,6 @@ bool Shop_Uninit(Game& game) {
   const auto& f = game.state<WorldSeams>().shop_uninit;
   return f ? f(game) : true;
 }
-bool Shop_IsExists(Game& game, double id) { return ask(game, &WorldSeams::shop_is_exists, id); }
-bool Shop_Start(Game& game, double id) { return ask(game, &WorldSeams::shop_start, id); }
 
 }  // namespace seams
 

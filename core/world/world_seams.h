@@ -17,8 +17,6 @@ struct WorldSeams {
   std::function<void(Game&)> encounter_uninit;
   std::function<void(Game&)> shop_init;
   std::function<bool(Game&)> shop_uninit;
-  std::function<bool(Game&, double)> shop_is_exists;
-  std::function<bool(Game&, double)> shop_start;
 };
 
 namespace seams {
@@ -28,9 +26,6 @@ void Encounter_Custom(Game& game);
 void Encounter_Uninit(Game& game);
 void Shop_Init(Game& game);
 bool Shop_Uninit(Game& game);
-// False while no shop module answers.
-bool Shop_IsExists(Game& game, double id);
-bool Shop_Start(Game& game, double id);
 
 }  // namespace seams
 

@@ -1,8 +1,9 @@
 #include "overworld/triggers/trigger_warp_shop.h"
 
 #include "core/game.h"
-#include "core/world/world_seams.h"
 #include "overworld/characters/char_player.h"
+#include "overworld/shop/shop_registry.h"
+#include "overworld/shop/shop_travel.h"
 
 namespace hw {
 namespace {
@@ -13,7 +14,7 @@ constexpr int kShopTimer = 0;
 void trigger_warp_shop::on_user(int n) {
   if (n != 0) return;
   Game& game = game_of(*this);
-  if (!seams::Shop_IsExists(game, target_shop)) return;
+  if (!Shop_IsExists(game, target_shop)) return;
   timer[kShopTimer] = fade.fade_in(game);
   if (char_player* player = find_char_player(game)) {
     player->_moveable_warp = false;
@@ -26,7 +27,7 @@ void trigger_warp_shop::on_timer(int n) {
   if (n != kShopTimer) return;
   Game& game = game_of(*this);
   fade.stop_music(game);
-  seams::Shop_Start(game, target_shop);
+  Shop_Start(game, target_shop);
   fade.fade_out(game);
 }
 

@@ -17,7 +17,7 @@ std::string number(double n) { return std::to_string(static_cast<int>(n)); }
 
 }  // namespace
 
-void ProbeEnemyBase::on_user(int n) {
+void ProbeEnemy::on_user(int n) {
   ProbeLog& log = log_of(*this);
   log.lines.push_back("enemy" + number(get_number("_enemy_slot", -1)) + " " + std::to_string(n));
   if (log.enemy_event) log.enemy_event(*this, n);
@@ -45,8 +45,7 @@ void ProbeTurn::on_user(int n) {
 
 void BattleGame::start_battle(std::array<std::string, 3> enemies) {
   boot_and_settle([](hw::Game& g) {
-    g.classes().add<ProbeEnemyBase, rt::Instance>("battle_enemy");
-    g.classes().add<ProbeEnemy, ProbeEnemyBase>("probe_enemy");
+    g.classes().add<ProbeEnemy, hw::battle_enemy>("probe_enemy");
     g.classes().add<ProbeSoul, rt::Instance>("battle_soul");
     g.classes().add<ProbeSoulRed, ProbeSoul>("battle_soul_red");
     g.classes().add<ProbeSoulBlue, ProbeSoul>("battle_soul_blue");
@@ -56,7 +55,8 @@ void BattleGame::start_battle(std::array<std::string, 3> enemies) {
   });
   frames_until([this] { return room() != "room_init"; });  // the world leaves for its first screen
   auto cls = [this](const std::string& name) { return name.empty() ? -1 : game->classes().find(name); };
-  hw::Encounter_Set(*game, 0, cls(enemies[0]), cls(enemies[1]), cls(enemies[2]), "");
+  const rt::SoundId bgm = with_battle_music ? game->global.music_streams[0] : -1;
+  hw::Encounter_Set(*game, 0, cls(enemies[0]), cls(enemies[1]), cls(enemies[2]), "", bgm);
   hw::Flag_Set(*game, hw::FLAG_TYPE::TEMP, hw::FLAG_TEMP::BATTLE_ROOM, std::string("room_probe_return"));
   game->room_goto(game->room_find("room_battle"));
   frames(1);

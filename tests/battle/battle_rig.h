@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/battle_enemy.h"
 #include "battle/battle_turn.h"
 #include "world/world_fixture.h"
 
@@ -19,10 +20,11 @@ struct ProbeLog {
   std::function<void(rt::Instance&, int)> turn_event;
 };
 
-struct ProbeEnemyBase : rt::Instance {
+// An enemy that only logs its events and hands them to the test's hook: none of the test enemy's
+// answers run.
+struct ProbeEnemy : hw::battle_enemy {
   void on_user(int n) override;
 };
-struct ProbeEnemy : ProbeEnemyBase {};
 
 // The soul's side of the handshake: it calls the bullet back unless invincible, and a hurt gives
 // it 60 frames of invincibility.
@@ -46,6 +48,7 @@ class BattleGame : public WorldGame {
   // Boots the game with the probes, enemies of the named classes in slots 0 to 2 ("" empty), and
   // enters room_battle, whose room start has run when this returns.
   void start_battle(std::array<std::string, 3> enemies = {"", "probe_enemy", ""});
+  bool with_battle_music = false;  // the encounter names the first music stream as its music
   hw::battle& ctl() { return *hw::battle_of(*game); }
   ProbeLog& log() { return game->state<ProbeLog>(); }
   std::vector<std::string>& lines() { return log().lines; }

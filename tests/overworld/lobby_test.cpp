@@ -1,7 +1,6 @@
 // The lobby: what it holds, what it does on entry and on the way back, and the ways out.
 #include "core/flags/flag_store.h"
 #include "core/music/bgm.h"
-#include "core/world/world_seams.h"
 #include "overworld/characters/char_sign.h"
 #include "overworld/overworld_rig.h"
 #include "text/dialog_queue.h"
@@ -12,17 +11,7 @@ namespace test {
 namespace {
 
 struct Lobby : OverworldGame {
-  std::vector<double> shops_started;
-
-  void SetUp() override {
-    enter();
-    hw::WorldSeams& seams = game->state<hw::WorldSeams>();
-    seams.shop_is_exists = [](hw::Game&, double id) { return id == 0; };
-    seams.shop_start = [this](hw::Game&, double id) {
-      shops_started.push_back(id);
-      return true;
-    };
-  }
+  void SetUp() override { enter(); }
   void go(const char* name) {
     game->room_goto(game->room_find(name));
     frames(1);
@@ -33,7 +22,7 @@ struct Lobby : OverworldGame {
   int walk_out(int key, int limit = 200) {
     hold(key);
     int n = 0;
-    while (room() == "room_lobby" && shops_started.empty() && n++ < limit) frames(1);
+    while (room() == "room_lobby" && n++ < limit) frames(1);
     release(key);
     return n;
   }
@@ -95,8 +84,8 @@ TEST_F(Lobby, the_player_walks_through_the_games_door_and_into_the_shop_door) {
   player().x = 140;
   player().y = 100;
   walk_out(rt::key::Up);
-  EXPECT_EQ(shops_started, std::vector<double>{0});
-  EXPECT_EQ(room(), "room_lobby");
+  EXPECT_EQ(room(), "room_shop");
+  EXPECT_EQ(hw::Flag_Get(*game, hw::FLAG_TYPE::TEMP, hw::FLAG_TEMP::SHOP_ROOM), rt::Value(std::string("room_lobby")));
 }
 
 TEST_F(Lobby, the_save_point_heals_with_the_lobbys_own_words) {

@@ -1,10 +1,9 @@
 #pragma once
-// The overworld test room with trigger areas, a room to warp to and a stand-in shop.
+// The overworld test room with trigger areas and a room to warp to.
 #include <vector>
 
 #include "core/flags/flag_store.h"
 #include "core/view/fader.h"
-#include "core/world/world_seams.h"
 #include "overworld/overworld_rig.h"
 #include "overworld/triggers/trigger.h"
 
@@ -24,23 +23,14 @@ struct CountingTrigger : hw::trigger {
 };
 
 struct TriggerGame : OverworldGame {
-  std::vector<double> shops_started;
-
-  // The test room, with a room to warp to (a landmark 3 at (50, 60), a player at (10, 20)) and
-  // shop 0 as the only shop.
-  void enter_with_shop() {
+  // The test room, with a room to warp to (a landmark 3 at (50, 60), a player at (10, 20)).
+  void enter_with_warp_target() {
     enter({}, [&] {
       game->classes().add<CountingTrigger, hw::trigger>("test_counting_trigger");
       game->add_room({.name = kWarpTarget,
                       .instances = {{.class_name = "hint_landmark", .x = 50, .y = 60,
                                      .creation_code = [](rt::Instance& m) { m.set_field("landmark_id", 3.0); }},
                                     {.class_name = "char_player", .x = 10, .y = 20}}});
-      hw::WorldSeams& seams = game->state<hw::WorldSeams>();
-      seams.shop_is_exists = [](hw::Game&, double id) { return id == 0; };
-      seams.shop_start = [this](hw::Game&, double id) {
-        shops_started.push_back(id);
-        return true;
-      };
     });
   }
   // A trigger area covering [x, x + w) x [y, y + h).

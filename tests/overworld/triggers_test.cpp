@@ -10,7 +10,7 @@ namespace {
 using Triggers = TriggerGame;
 
 TEST_F(Triggers, enter_fires_until_latched_and_leave_once_after_for_the_matching_characters_only) {
-  enter_with_shop();
+  enter_with_warp_target();
   struct Case {
     const char* name;
     bool latching;
@@ -43,7 +43,7 @@ TEST_F(Triggers, enter_fires_until_latched_and_leave_once_after_for_the_matching
 }
 
 TEST_F(Triggers, a_room_kept_alive_keeps_its_latched_triggers) {
-  enter_with_shop();
+  enter_with_warp_target();
   auto* area = make_area<CountingTrigger>(100, 100);
   TalkProbe* probe = make_probe(105, 105);
   frames(1);
@@ -79,7 +79,7 @@ struct Warp : TriggerGame {
 };
 
 TEST_F(Warp, the_screen_darkens_for_20_frames_the_room_changes_in_the_21st_and_lightens_for_20_more) {
-  enter_with_shop();
+  enter_with_warp_target();
   step_in();
   EXPECT_FALSE(player->_moveable_warp);
   EXPECT_TRUE(warp->_triggered);
@@ -95,7 +95,7 @@ TEST_F(Warp, the_screen_darkens_for_20_frames_the_room_changes_in_the_21st_and_l
 }
 
 TEST_F(Warp, the_landing_takes_the_landmark_and_the_facing_or_keeps_what_the_player_has) {
-  enter_with_shop();
+  enter_with_warp_target();
   struct Case {
     const char* name;
     double landmark, player_dir;
@@ -128,7 +128,7 @@ TEST_F(Warp, the_landing_takes_the_landmark_and_the_facing_or_keeps_what_the_pla
 }
 
 TEST_F(Warp, leaving_early_still_warps_and_a_music_fade_stops_the_room_music_at_the_change) {
-  enter_with_shop();
+  enter_with_warp_target();
   hw::BGM_Play(*game, 0, static_cast<rt::SoundId>(game->global.get_number("_bgm_bird")));
   step_in([](hw::trigger_warp& w) {
     w.fade.bgm_fade = true;
@@ -144,7 +144,7 @@ TEST_F(Warp, leaving_early_still_warps_and_a_music_fade_stops_the_room_music_at_
 }
 
 TEST_F(Warp, a_warp_to_a_missing_room_only_latches) {
-  enter_with_shop();
+  enter_with_warp_target();
   step_in([](hw::trigger_warp& w) { w.target_room = 999; });
   EXPECT_TRUE(warp->_triggered);
   EXPECT_TRUE(player->_moveable_warp);

@@ -3,30 +3,18 @@
 #include "core/game.h"
 #include "core/input/logical_inputs.h"
 #include "frontend/title/menu.h"
-#include "support/headless_runtime.h"
-#include "support/music_folder.h"
-#include "window/window_fixture.h"
+#include "window/world_window_fixture.h"
 
 namespace test {
 namespace {
 
 constexpr Rgb kYellow{255, 255, 0};
 
-class TitleMenuWindow : public ::testing::Test, public FramePixels {
+class TitleMenuWindow : public WorldWindowTest {
  protected:
   TitleMenuWindow() {
-    write_music_folder();
-    game.start();
-    frames(31);  // past the first room
-    game.set_frame_rate(1000);  // nothing here is about time: run the frames unpaced
-    game.room_goto(game.room_find("room_menu"));
-    frames(2);
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      game.step();
-      read(renderer);
-    }
+    start_past_first_room();
+    enter("room_menu");
   }
   void press(int input) {
     hw::Input_SetStateOverride(game, input, hw::INPUT_STATE::PRESSED);
@@ -35,15 +23,6 @@ class TitleMenuWindow : public ::testing::Test, public FramePixels {
     frames(1);
   }
   hw::menu& menu() { return *game.first<hw::menu>(); }
-
-  ScratchDir dir;
-
- private:
-  rt::WindowBackends parts_ = offscreen_backends(rt::kGameWidth, rt::kGameHeight);
-
- protected:
-  rt::Renderer& renderer = *parts_.renderer;
-  hw::Game game{std::move(parts_.backends)};
 };
 
 TEST_F(TitleMenuWindow, chosen_item_is_yellow_and_the_others_white) {

@@ -7,14 +7,8 @@ namespace {
 
 using Hotkeys = test::WorldGame;
 
-void register_touch_schemes(hw::Game& g) {
-  g.classes().add<test::StandIn<0>, rt::Instance>("obj_left_analog");
-  g.classes().add<test::StandIn<1>, rt::Instance>("obj_touch_buttons");
-  g.classes().add<test::StandIn<2>, rt::Instance>("mobile_control");
-}
-
 TEST_F(Hotkeys, backspace_cycles_stick_then_zones_then_none_each_caption_after_the_tip) {
-  boot_and_settle(register_touch_schemes);
+  boot_and_settle();
   const std::string tip = "{font 1}Tap back button(mobile) or backspace&key(desktop) to switch the&mobile controller.";
   struct Shown {
     int stick, buttons, zones;

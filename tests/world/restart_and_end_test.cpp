@@ -20,6 +20,9 @@ TEST_F(RestartAndEnd, f1_restarts_the_game_with_exactly_one_world_and_one_of_eac
   frames(40);
   ASSERT_EQ(room(), "room_logo");
   for (int restart = 0; restart < 2; ++restart) {
+    // Every screen names itself in the caption each frame: restart from a room without one.
+    game->room_goto(game->room_find("room_lobby"));
+    frames(1);
     game->global.jolt = true;
     std::string caption_in_the_frame;
     game->create<test::EndStepProbe>()->end_step = [&] { caption_in_the_frame = renderer.window_caption(); };

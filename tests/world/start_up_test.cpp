@@ -178,8 +178,6 @@ TEST_F(Settings, stored_fullscreen_skips_the_window_scale) {
 TEST_F(Settings, a_phone_ignores_fullscreen_and_scale_and_shows_the_touch_controls_with_their_tip) {
   platform.phone = true;
   boot_and_settle([](hw::Game& g) {
-    g.classes().add<test::StandIn<0>, rt::Instance>("obj_left_analog");
-    g.classes().add<test::StandIn<1>, rt::Instance>("obj_touch_buttons");
     g.classes().add<test::EndStepProbe, rt::Instance>("test_probe");
     store_settings(g, {{hw::FLAG_SETTINGS::FULLSCREEN, 2}, {hw::FLAG_SETTINGS::WINDOW_SIZE, 2}});
   });
