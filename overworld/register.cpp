@@ -2,6 +2,7 @@
 #include "core/game.h"
 #include "overworld/characters/register_characters.h"
 #include "overworld/items/item_classes.h"
+#include "overworld/menus/register_menus.h"
 #include "overworld/rooms/register_rooms.h"
 #include "overworld/shop/register_shop.h"
 
@@ -10,6 +11,7 @@ namespace hw {
 void register_overworld(Game& game) {
   register_items(game);
   register_characters(game);
+  register_menus(game);
   register_rooms(game);
   register_shop(game);
 }

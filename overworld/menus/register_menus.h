@@ -1,0 +1,8 @@
+#pragma once
+
+namespace hw {
+
+class Game;
+void register_menus(Game& game);
+
+}  // namespace hw
