@@ -7,10 +7,15 @@
 namespace hw {
 namespace {
 constexpr int kWarpTimer = 0;
+
+// The room a number names; -1 for a number no room id can be (rooms set it from any value).
+rt::RoomId room_id_of(double room) {
+  return room >= 0 && room < 1e6 ? static_cast<rt::RoomId>(room) : -1;
+}
 }  // namespace
 
 bool trigger_warp::target_exists() const {
-  return target_room >= 0 && runtime().room_def(static_cast<rt::RoomId>(target_room)) != nullptr;
+  return runtime().room_def(room_id_of(target_room)) != nullptr;
 }
 
 void trigger_warp::on_user(int n) {
@@ -28,12 +33,12 @@ void trigger_warp::on_timer(int n) {
   if (const char_player* player = find_char_player(game))
     Flag_Set(game, FLAG_TYPE::TEMP, FLAG_TEMP::WARP_DIR, player_dir == -1 ? player->dir : player_dir);
   fade.stop_music(game);
-  game.room_goto(static_cast<rt::RoomId>(target_room));
+  game.room_goto(room_id_of(target_room));
   fade.fade_out(game);
 }
 
 std::string trigger_warp::debug_label() const {
-  return runtime().room_name(static_cast<rt::RoomId>(target_room)) + "(" + rt::to_display_string(target_landmark) +
+  return runtime().room_name(room_id_of(target_room)) + "(" + rt::to_display_string(target_landmark) +
          ")";
 }
 

@@ -1,5 +1,7 @@
 // Trigger areas: when enter and leave fire, and what the warp, the shop door and the battle
 // area do with the player.
+#include <cmath>
+
 #include "core/music/bgm.h"
 #include "overworld/triggers/trigger_warp.h"
 #include "trigger_rig.h"
@@ -145,12 +147,15 @@ TEST_F(Warp, leaving_early_still_warps_and_a_music_fade_stops_the_room_music_at_
 
 TEST_F(Warp, a_warp_to_a_missing_room_only_latches) {
   enter_with_warp_target();
-  step_in([](hw::trigger_warp& w) { w.target_room = 999; });
-  EXPECT_TRUE(warp->_triggered);
-  EXPECT_TRUE(player->_moveable_warp);
-  frames(30);
-  EXPECT_EQ(room(), test::kTestRoom);
-  EXPECT_EQ(alpha(), 0);
+  for (double missing : {999.0, -5.0, 1e300, std::nan("")}) {
+    SCOPED_TRACE(missing);
+    step_in([missing](hw::trigger_warp& w) { w.target_room = missing; });
+    EXPECT_TRUE(warp->_triggered);
+    EXPECT_TRUE(player->_moveable_warp);
+    frames(30);
+    EXPECT_EQ(room(), test::kTestRoom);
+    EXPECT_EQ(alpha(), 0);
+  }
 }
 
 }  // namespace
