@@ -10,7 +10,7 @@ namespace hw {
 namespace {
 // The screens the built ones lead to, as empty rooms until their screens are built.
 void add_placeholder_rooms(Game& game) {
-  for (const char* name : {"room_lobby", "room_gameover"})
+  for (const char* name : {"room_games", "room_gameover"})
     if (game.room_find(name) < 0) game.add_room({.name = name});
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include "overworld/characters/register_characters.h"
 #include "overworld/items/item_classes.h"
 #include "overworld/menus/register_menus.h"
+#include "overworld/rooms/register_rooms.h"
 #include "overworld/shop/register_shop.h"
 
 namespace hw {
@@ -11,6 +12,7 @@ void register_overworld(Game& game) {
   register_items(game);
   register_characters(game);
   register_menus(game);
+  register_rooms(game);
   register_shop(game);
 }
 

@@ -60,5 +60,13 @@ def dog(x, y):
     return (60, 120, 70, 255)
 
 
-for name, fn in (("simple", simple), ("sepia", sepia), ("rad", rad), ("dog", dog)):
+def lobby(x, y):
+    """Purple hall tiles with a gold frame, like the lobby's own floor."""
+    if in_hole(x, y): return (0, 0, 0, 0)
+    if frame_edge(x, y): return (220, 180, 90, 255)
+    if x % 6 == 5 or y % 6 == 5: return (60, 48, 80, 255)
+    return (91, 74, 110, 255) if (x // 6 + y // 6) % 2 else (104, 86, 126, 255)
+
+
+for name, fn in (("simple", simple), ("sepia", sepia), ("rad", rad), ("dog", dog), ("lobby", lobby)):
     write_png(f"border_{name}.png", W, H, fn)

@@ -71,9 +71,12 @@ void char_player::on_step() {
     open_menus(game);
   }
   reset_speeds(game);
-  reopen_after_shop(game);
   character::on_step();
 }
+
+// Before the timers and steps, where the shop is entered: the frame that enters it stores this
+// room as the one to come back to, and a step-time check would take that for the return.
+void char_player::on_begin_step() { reopen_after_shop(game_of(*this)); }
 
 void char_player::take_direction_inputs(Game& game) {
   const bool running = Input_IsHeld(game, INPUT::CANCEL);

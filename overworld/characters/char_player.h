@@ -31,6 +31,7 @@ class char_player : public character {
   std::string flavor = "None";
 
   void on_create() override;
+  void on_begin_step() override;
   void on_step() override;
   void on_draw() override;
   void on_timer(int n) override;

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/view/camera.h"
+#include "overworld/debug_marks.h"
 
 namespace hw {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 constexpr double kPillarDepth = -700;
 constexpr double kPillarParallax = 1.2;
 constexpr double kExclamationDepth = -1600;
+constexpr double kLandmarkLabelDx = -15, kLandmarkLabelDy = -20;
 
 // Keeps a sprite given before creation, else takes the class's own picture.
 void take_sprite(rt::Instance& inst, const char* name) {
@@ -16,6 +18,12 @@ void take_sprite(rt::Instance& inst, const char* name) {
 }
 
 }  // namespace
+
+void hint_landmark::on_create() { take_sprite(*this, "spr_hint_landmark"); }
+
+void hint_landmark::on_draw() {
+  draw_debug_mark(*this, "landmark(" + rt::to_display_string(landmark_id) + ")", kLandmarkLabelDx, kLandmarkLabelDy);
+}
 
 rt::FieldRef hint_landmark::member_field(std::string_view name) {
   rt::FieldRef own = rt::find_member(name, {{"landmark_id", &landmark_id}});

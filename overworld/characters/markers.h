@@ -10,7 +10,8 @@ class hint_landmark : public rt::Instance {
  public:
   double landmark_id = -1;
 
-  void on_draw() override {}
+  void on_create() override;
+  void on_draw() override;
 
  protected:
   rt::FieldRef member_field(std::string_view name) override;

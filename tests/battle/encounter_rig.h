@@ -39,14 +39,16 @@ class EncounterGame : public WorldGame {
       g.add_room({.name = "room_field",
                   .instances = {{.class_name = "test_stand_in_player", .x = 100, .y = 80}, {.class_name = "marker"}}});
       for (const char* name : {"room_empty", "room_games", "room_logo_intro"})
-        g.add_room({.name = name, .instances = {{.class_name = "marker"}}});
+        if (g.room_find(name) < 0) g.add_room({.name = name, .instances = {{.class_name = "marker"}}});
     });
     for (int i = 0; i < 60 && room() == "room_init"; ++i) frames(1);  // the world leaves for its first screen
     enter("room_field");
   }
+  // A room the game itself defines gets its marker on entry.
   void enter(const std::string& name) {
     game->room_goto(game->room_find(name));
     frames(1);
+    if (!game->first<Marker>()) game->create<Marker>();
   }
   rt::Instance* player() { return game->first<StandInPlayer>(); }
   hw::encounter_anim* intro() { return game->first<hw::encounter_anim>(); }

@@ -118,7 +118,7 @@ TEST_F(ScreenTexts, exit_fades_out_and_the_room_gets_its_music_back) {
   frames(25);
   EXPECT_EQ(veil->alpha, 0);
   EXPECT_NEAR(g.audio().gain(hw::BGM_GetID(g, 0)), 1, 0.01);
-  EXPECT_EQ(renderer.window_caption(), "HarrowickEngine - Shop");  // the lobby sets its own on entry
+  EXPECT_EQ(renderer.window_caption(), "HarrowickEngine - Lobby") << "the lobby sets its own on the way back";
 }
 
 }  // namespace
