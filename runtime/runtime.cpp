@@ -66,6 +66,15 @@ bool Runtime::room_persistent(RoomId id) const {
   return room_def(id) && rooms_[static_cast<std::size_t>(id)].persistent;
 }
 
+void Runtime::room_discard(RoomId id) {
+  if (!room_def(id)) return;
+  RoomState& state = rooms_[static_cast<std::size_t>(id)];
+  state.persistent = false;
+  for (auto& inst : state.kept) destroy(*inst, false);
+  state.kept.clear();
+  state.has_kept = false;
+}
+
 void Runtime::game_restart() {
   if (pending_ != Pending::GameEnd) pending_ = Pending::GameRestart;
 }

@@ -7,7 +7,6 @@ void OverworldGame::enter(std::vector<rt::PlacedInstance> placed, const std::fun
     g.add_room({.name = kTestRoom, .instances = std::move(placed)});
     g.classes().add<ScreenStandIn<0>, rt::Instance>("ui_menu");
     g.classes().add<ScreenStandIn<1>, rt::Instance>("ui_esc");
-    g.classes().add<ScreenStandIn<2>, rt::Instance>("ui_save");
     g.classes().add<ScreenStandIn<3>, rt::Instance>("ui_box");
     g.classes().add<TalkProbe, hw::character>("test_talk_probe");
   });
