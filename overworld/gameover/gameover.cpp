@@ -17,6 +17,7 @@ namespace hw {
 namespace {
 
 constexpr double kFadeStep = 0.01;
+constexpr double kTitleScale = 2;
 
 constexpr const char* kQuestionEnglish =
     "{color `white`}{speed 5}{font 1}{scale 2}{voice 1}Don't give up...&&  {choice 0} Retry          {choice 1} "
@@ -39,6 +40,7 @@ void gameover::on_create() {
   soulx = Flag_GetNumber(g, FLAG_TYPE::TEMP, FLAG_TEMP::GAMEOVER_X, 320);
   souly = Flag_GetNumber(g, FLAG_TYPE::TEMP, FLAG_TEMP::GAMEOVER_Y, 240);
   sprite_index = g.sprites().find(kGameoverSprite);
+  image_xscale = image_yscale = kTitleScale;
   image_alpha = 0;
   temp = GAMEOVER_SOUL::WHOLE;
   g.audio().stop_all();
