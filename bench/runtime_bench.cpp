@@ -1,6 +1,7 @@
 // Frame cost of the runtime on the headless back end, per live instance.
 #include <benchmark/benchmark.h>
 
+#include "bench/per_instance.h"
 #include "runtime/backend/headless.h"
 #include "runtime/collision/collision.h"
 #include "runtime/runtime.h"
@@ -10,6 +11,7 @@ namespace {
 struct Idle : rt::Instance {
   void on_step() override {}
 };
+struct Eventless : rt::Instance {};
 
 // A bullet that turns every step and asks whether its turned mask meets its target.
 struct Bullet : rt::Instance {
@@ -28,23 +30,20 @@ struct Scene {
   rt::Runtime runtime{std::move(parts.backends)};
 };
 
-void report_per_instance(benchmark::State& state, int instances) {
-  state.counters["per_instance"] = benchmark::Counter(static_cast<double>(state.iterations()) * instances,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
+// range(1) 0: a class whose step does nothing; 1: a class with no events at all.
 void BM_frame_of_idle_instances(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Scene scene;
-  scene.runtime.classes().add<Idle, rt::Instance>("idle");
-  scene.runtime.add_room({.name = "room_bench", .creation_code = [n](rt::Runtime& r) {
-                            for (int i = 0; i < n; ++i) r.create<Idle>(i % 640, i % 480);
+  rt::ClassId cls = state.range(1) ? scene.runtime.classes().add<Eventless, rt::Instance>("eventless")
+                                   : scene.runtime.classes().add<Idle, rt::Instance>("idle");
+  scene.runtime.add_room({.name = "room_bench", .creation_code = [n, cls](rt::Runtime& r) {
+                            for (int i = 0; i < n; ++i) r.create(cls, i % 640, i % 480);
                           }});
   scene.runtime.start();
   for (auto _ : state) scene.runtime.step();
   report_per_instance(state, n);
 }
-BENCHMARK(BM_frame_of_idle_instances)->Arg(10000);
+BENCHMARK(BM_frame_of_idle_instances)->Args({10000, 0})->Args({10000, 1});
 
 // The same frame with the instances at spread depths, so the draw order is not creation order.
 void BM_frame_of_idle_instances_at_mixed_depths(benchmark::State& state) {

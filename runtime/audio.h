@@ -8,6 +8,7 @@
 // that names nothing does nothing and answers false, 0 or -1.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -48,7 +49,9 @@ class Audio {
   // Stops every voice that is playing; paused voices stay paused, so music paused for a battle
   // can resume after it.
   virtual void stop_all() = 0;
-  virtual void pause_all() = 0;
+  // Pauses every voice that is playing and not paused yet; returns those, so the one who paused
+  // them can resume just them.
+  virtual std::vector<VoiceId> pause_all() = 0;
   virtual void resume_all() = 0;  // every paused voice, whoever paused it
 
   // Gains are linear factors. A fade moves linearly to the target over `ms` milliseconds; 0 or

@@ -6,13 +6,27 @@
 
 namespace rt {
 
-ClassId ClassRegistry::add_class(std::string name, ClassId parent, std::type_index type, Factory factory) {
+ClassId ClassRegistry::add_class(std::string name, ClassId parent, std::type_index type, FrameEvents events,
+                                 Factory factory) {
   if (by_name_.count(name) || by_type_.count(type)) throw std::logic_error("class registered twice: " + name);
   ClassId id = kFirstClassId + static_cast<ClassId>(classes_.size());
+  std::vector<ClassId> lineage{id};
+  if (const Entry* p = entry(parent)) lineage.insert(lineage.end(), p->lineage.begin(), p->lineage.end());
   by_name_[name] = id;
   by_type_.emplace(type, id);
-  classes_.push_back({std::move(name), parent, std::move(factory)});
+  classes_.push_back({std::move(name), parent, std::move(factory), events, std::move(lineage)});
   return id;
+}
+
+const std::vector<ClassId>& ClassRegistry::lineage(ClassId id) const {
+  static const std::vector<ClassId> none;
+  const Entry* e = entry(id);
+  return e ? e->lineage : none;
+}
+
+FrameEvents ClassRegistry::events_of(ClassId id) const {
+  const Entry* e = entry(id);
+  return e ? e->events : 0u;
 }
 
 const ClassRegistry::Entry* ClassRegistry::entry(ClassId id) const {
@@ -47,8 +61,8 @@ ClassId ClassRegistry::root_of(ClassId id) const {
 
 bool ClassRegistry::is_a(ClassId id, ClassId ancestor) const {
   if (!exists(ancestor)) return false;
-  for (; exists(id); id = parent_of(id))
-    if (id == ancestor) return true;
+  for (ClassId c : lineage(id))
+    if (c == ancestor) return true;
   return false;
 }
 

@@ -61,7 +61,7 @@ void Instance::set_motion(double direction_deg, double s) {
   set_direction(direction_deg);
 }
 
-void Instance::apply_motion() {
+void Instance::apply_forces() {
   if (friction != 0 && speed_ != 0) {
     double s = speed_ > 0 ? std::max(0.0, speed_ - friction) : std::min(0.0, speed_ + friction);
     set_speed(s);
@@ -71,15 +71,19 @@ void Instance::apply_motion() {
     vspeed_ += clean(-gravity * std::sin(gravity_direction * kDegToRad));
     sync_from_cartesian();
   }
-  x += hspeed_;
-  y += vspeed_;
-  if (image_speed != 0 && sprite_index >= 0) {
-    const SpriteInfo* sprite = runtime_->sprites().get(sprite_index);
-    int frames = sprite ? sprite->frames : 1;
-    image_index += image_speed;
-    if (frames > 0 && (image_index >= frames || image_index < 0)) image_index = std::fmod(image_index, frames);
-    if (image_index < 0) image_index += frames;
+}
+
+void Instance::animate() {
+  const SpriteInfo* sprite = runtime_->sprites().get(sprite_index);
+  const double frames = sprite ? sprite->frames : 1;
+  image_index += image_speed;
+  if (frames > 0 && (image_index >= frames || image_index < 0)) {
+    // One lap past either end, the usual case, wraps by a subtraction that is as exact as fmod.
+    if (image_index >= frames && image_index < 2 * frames) image_index -= frames;
+    else if (image_index >= -frames && image_index < 0) image_index += frames;
+    else image_index = std::fmod(image_index, frames);
   }
+  if (image_index < 0) image_index += frames;
 }
 
 FieldRef Instance::member_field(std::string_view name) {

@@ -3,13 +3,17 @@
 // behaviour calls it explicitly. Built-in fields follow the usual 2D-runtime conventions.
 #include <array>
 #include <cstdint>
+#include <memory>
 
+#include "runtime/class_registry.h"
+#include "runtime/collision/shape_cache.h"
 #include "runtime/fields.h"
 #include "runtime/ids.h"
 #include "runtime/sprite.h"
 
 namespace rt {
 
+class Instance;
 class Runtime;
 
 // A room's placed instance by room and position in its list; none for instances made in code.
@@ -21,6 +25,32 @@ struct Placement {
 
 inline constexpr int kTimerCount = 12;
 inline constexpr int kUserEventCount = 16;
+
+// An instance's timers: armed with n > 0 a timer fires once, n frames later; -1 is off. Writing
+// one puts its instance on the runtime's list of armed timers, so the timer pass visits only those.
+class Timers {
+ public:
+  int& operator[](std::size_t i) {
+    if (state_ == State::Unlisted && owner_) list();
+    return values_[i];
+  }
+  int operator[](std::size_t i) const { return values_[i]; }
+  bool any_armed() const {
+    bool armed = false;
+    for (int t : values_) armed |= t > 0;
+    return armed;
+  }
+
+ private:
+  friend class Runtime;
+  friend class InstanceLists;
+  enum class State : std::uint8_t { Unlisted, Listed };
+  void list();
+
+  std::array<int, kTimerCount> values_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  Instance* owner_ = nullptr;
+  State state_ = State::Unlisted;
+};
 
 class Instance : public FieldHost {
  public:
@@ -54,27 +84,33 @@ class Instance : public FieldHost {
   virtual void on_game_start() {}
   virtual void on_game_end() {}
 
-  // Timers: armed with n > 0 a timer fires once, n frames later; -1 is off.
-  std::array<int, kTimerCount> timer{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-
-  // Position and drawing.
-  double x = 0, y = 0, xprevious = 0, yprevious = 0, xstart = 0, ystart = 0;
-
+  // The fields every pass of the frame reads come first, so a walk over many instances touches
+  // as few cache lines of each as it can: lifetime and order, position, draw order, motion.
  private:
-  // Read by every pass of the frame and by the draw sort: kept beside depth and visible.
   Runtime* runtime_ = nullptr;
   InstanceId id_ = kNoone;
   ClassId class_id_ = kNoone;
   std::uint64_t order_ = 0;
+  FrameEvents events_ = 0;  // the per-frame events its class handles
   bool alive_ = true;
+  bool away_ = false;  // in a room kept alive while the game is elsewhere: on none of this room's lists
 
  public:
+  double x = 0, y = 0, xprevious = 0, yprevious = 0;
   double depth = 0;
   bool visible = true;
   bool persistent = false;
   SpriteId sprite_index = -1;
+  double image_speed = 1;
+  double gravity = 0, friction = 0;
+
+ private:
+  double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
+
+ public:
+  double xstart = 0, ystart = 0;
   SpriteId mask_index = -1;  // -1: the sprite's own mask
-  double image_index = 0, image_speed = 1;
+  double image_index = 0;
   double image_xscale = 1, image_yscale = 1, image_angle = 0;
   int image_blend = 0xFFFFFF;
   double image_alpha = 1;
@@ -89,10 +125,17 @@ class Instance : public FieldHost {
   void set_hspeed(double h);
   void set_vspeed(double v);
   void set_motion(double direction_deg, double speed);
-  double gravity = 0, gravity_direction = 270, friction = 0;
+  double gravity_direction = 270;
+
+  Timers timer;
 
   // Runs one step of built-in motion (friction, gravity, then position) and image animation.
-  void apply_motion();
+  void apply_motion() {
+    if (friction != 0 || gravity != 0) apply_forces();
+    x += hspeed_;
+    y += vspeed_;
+    if (image_speed != 0 && sprite_index >= 0) animate();
+  }
 
  protected:
   FieldRef member_field(std::string_view name) override;
@@ -100,11 +143,16 @@ class Instance : public FieldHost {
 
  private:
   friend class Runtime;
+  friend class InstanceLists;
+  friend class Timers;
+  friend const collision::CachedShape& collision::current_shape(const Instance& inst);
   void sync_from_polar();
   void sync_from_cartesian();
+  void apply_forces();
+  void animate();
 
-  double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
   Placement placement_;  // the room placement that made it, so a room never places it twice
+  mutable std::unique_ptr<collision::CachedShape> shape_;  // made the first time a query needs it
 };
 
 }  // namespace rt

@@ -133,8 +133,14 @@ void MixerAudio::stop_all() {
   std::erase_if(voices_, [](const auto& entry) { return !entry.second.paused; });
 }
 
-void MixerAudio::pause_all() {
-  for (auto& [id, v] : voices_) pause(id);
+std::vector<VoiceId> MixerAudio::pause_all() {
+  std::vector<VoiceId> paused;
+  for (auto& [id, v] : voices_) {
+    if (v.paused) continue;
+    pause(id);
+    paused.push_back(id);
+  }
+  return paused;
 }
 
 void MixerAudio::resume_all() {

@@ -39,7 +39,7 @@ class MixerAudio : public Audio {
   void resume_sound(SoundId sound) override;
   void stop_sound(SoundId sound) override;
   void stop_all() override;
-  void pause_all() override;
+  std::vector<VoiceId> pause_all() override;
   void resume_all() override;
 
   void set_gain(VoiceId voice, double gain, double ms = 0) override;

@@ -15,6 +15,10 @@ Runtime::Runtime(Backends backends) : backends_(std::move(backends)) {
   input_.attach_screen_mapping(&screen_mapping_);
 }
 
+void Timers::list() {
+  if (!owner_->away_) owner_->runtime().lists_.arm(*owner_);
+}
+
 Runtime::~Runtime() {
   // Instances may reach the runtime from their destructors; release them while it still stands.
   instances_.clear();
@@ -91,11 +95,13 @@ Instance* Runtime::spawn(ClassId cls, double x, double y, const double* depth) {
   inst->id_ = next_id_++;
   inst->class_id_ = cls;
   inst->order_ = next_order_++;
+  inst->events_ = classes_.events_of(cls);
   inst->x = inst->xstart = inst->xprevious = x;
   inst->y = inst->ystart = inst->yprevious = y;
   if (depth) inst->depth = *depth;
   by_id_[inst->id_] = inst;
   instances_.push_back(std::move(made));
+  lists_.add(*inst);
   if (!draw_sorted_stale_) draw_sorted_.push_back(inst);
   inst->on_create();
   return inst;
@@ -111,6 +117,7 @@ void Runtime::destroy(Instance& inst, bool run_destroy_event) {
   if (!inst.alive_) return;
   inst.alive_ = false;
   by_id_.erase(inst.id_);
+  if (!inst.away_) lists_.destroyed(inst);
   if (run_destroy_event) inst.on_destroy();
   inst.on_clean_up();
 }
@@ -120,23 +127,16 @@ Instance* Runtime::find(InstanceId id) const {
   return it == by_id_.end() ? nullptr : it->second;
 }
 
-int Runtime::count(ClassId cls) const {
-  int n = 0;
-  for (const auto& inst : instances_)
-    if (inst->exists() && classes_.is_a(inst->class_id(), cls)) ++n;
-  return n;
-}
+int Runtime::count(ClassId cls) const { return lists_.live_count(cls); }
 
 Instance* Runtime::first(ClassId cls) const {
-  for (const auto& inst : instances_)
-    if (inst->exists() && classes_.is_a(inst->class_id(), cls)) return inst.get();
-  return nullptr;
+  return find_first(cls == kAll ? kNoone : cls, [](const Instance&) { return true; });
 }
 
 std::vector<Instance*> Runtime::all(ClassId cls) const {
   std::vector<Instance*> out;
-  for (const auto& inst : instances_)
-    if (inst->exists() && classes_.is_a(inst->class_id(), cls)) out.push_back(inst.get());
+  for (Instance* inst : lists_.of_class(cls))
+    if (inst->exists()) out.push_back(inst);
   return out;
 }
 
@@ -176,16 +176,28 @@ void Runtime::run_pass(Event event) {
   }
 }
 
+// Visits the instances whose class handles the event, as they stood when the pass began.
+void Runtime::run_handlers(FrameEvent event, void (Instance::*handler)()) {
+  const std::vector<Instance*>& list = lists_.handling(event);
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Instance* inst = list[i];
+    if (inst->exists()) (inst->*handler)();
+  }
+}
+
+// Timers armed during this pass, on instances that had none armed, wait for the next frame's.
 void Runtime::run_timers() {
-  run_pass([](Instance& inst) {
-    bool armed = false;
-    for (int t : inst.timer) armed |= t > 0;
-    if (!armed) return;
+  std::vector<Instance*>& armed = lists_.armed();
+  const std::size_t n = armed.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Instance& inst = *armed[i];
+    if (!inst.exists()) continue;
     // Every timer counts down before any fires, so one that a handler arms in this pass waits
     // its full count instead of losing a frame to the timers after that handler.
     std::array<bool, kTimerCount> due{};
     for (std::size_t t = 0; t < kTimerCount; ++t) {
-      int& timer = inst.timer[t];
+      int& timer = inst.timer.values_[t];
       if (timer > 0 && --timer == 0) {
         timer = -1;  // the handler re-arms it when it repeats
         due[t] = true;
@@ -193,7 +205,13 @@ void Runtime::run_timers() {
     }
     for (int t = 0; t < kTimerCount && inst.exists(); ++t)
       if (due[static_cast<std::size_t>(t)]) inst.on_timer(t);
-  });
+  }
+  lists_.settle_armed();
+}
+
+void Runtime::run_motion() {
+  for (const auto& inst : instances_)
+    if (inst->exists()) inst->apply_motion();
 }
 
 void Runtime::forget_draw_order() {
@@ -222,21 +240,32 @@ void Runtime::run_draw_passes() {
   Renderer& r = renderer();
   r.begin_frame(*this);
   sort_draw_order();
+  constexpr FrameEvent kOthers[3] = {kPreDrawEvent, kPostDrawEvent, kDrawGuiEvent};
   draw_visible_.clear();
-  for (Instance* inst : draw_sorted_)
-    if (inst->exists() && inst->visible) draw_visible_.push_back(inst);
-  auto pass = [&](void (Instance::*event)()) {
-    r.begin_pass(*this, event == &Instance::on_pre_draw    ? DrawPass::PreDraw
-                        : event == &Instance::on_draw      ? DrawPass::Draw
-                        : event == &Instance::on_post_draw ? DrawPass::PostDraw
-                                                           : DrawPass::ScreenLayer);
-    for (Instance* inst : draw_visible_)
+  for (auto& list : draw_handlers_) list.clear();
+  for (Instance* inst : draw_sorted_) {
+    if (!inst->exists() || !inst->visible) continue;
+    // The root's draw of an instance without a sprite draws nothing, unless a pre-draw gives it one.
+    if (inst->events_ & kDrawEvent || inst->sprite_index >= 0 || !draw_handlers_[0].empty())
+      draw_visible_.push_back(inst);
+    for (std::size_t p = 0; p < 3; ++p)
+      if (inst->events_ & kOthers[p]) draw_handlers_[p].push_back(inst);
+  }
+  // Anyone may have been skipped above before the first pre-draw handler was met.
+  if (!draw_handlers_[0].empty()) {
+    draw_visible_.clear();
+    for (Instance* inst : draw_sorted_)
+      if (inst->exists() && inst->visible) draw_visible_.push_back(inst);
+  }
+  auto pass = [&](DrawPass which, const std::vector<Instance*>& list, void (Instance::*event)()) {
+    r.begin_pass(*this, which);
+    for (Instance* inst : list)
       if (inst->exists() && inst->visible) (inst->*event)();
   };
-  pass(&Instance::on_pre_draw);
-  pass(&Instance::on_draw);
-  pass(&Instance::on_post_draw);
-  pass(&Instance::on_draw_gui);
+  pass(DrawPass::PreDraw, draw_handlers_[0], &Instance::on_pre_draw);
+  pass(DrawPass::Draw, draw_visible_, &Instance::on_draw);
+  pass(DrawPass::PostDraw, draw_handlers_[1], &Instance::on_post_draw);
+  pass(DrawPass::ScreenLayer, draw_handlers_[2], &Instance::on_draw_gui);
   if (input_.touch().virtual_keys_shown) draw_virtual_key_outlines(r, input_.touch());
   r.end_frame(*this);
 }
@@ -262,11 +291,11 @@ void Runtime::step() {
     inst.xprevious = inst.x;
     inst.yprevious = inst.y;
   });
-  run_pass([](Instance& inst) { inst.on_begin_step(); });
+  run_handlers(kBeginStepEvent, &Instance::on_begin_step);
   run_timers();
-  run_pass([](Instance& inst) { inst.on_step(); });
-  run_pass([](Instance& inst) { inst.apply_motion(); });
-  run_pass([](Instance& inst) { inst.on_end_step(); });
+  run_handlers(kStepEvent, &Instance::on_step);
+  run_motion();
+  run_handlers(kEndStepEvent, &Instance::on_end_step);
   if (draw_events_) run_draw_passes();
   audio().update(1.0 / frame_rate_);
   platform().pace(frame_rate_);
@@ -277,6 +306,8 @@ void Runtime::step() {
 }
 
 void Runtime::release_destroyed() {
+  if (!lists_.any_destroyed()) return;
+  lists_.drop_destroyed();
   std::erase_if(draw_sorted_, [](const Instance* inst) { return !inst->exists(); });
   std::erase_if(instances_, [](const std::unique_ptr<Instance>& inst) { return !inst->exists(); });
 }
@@ -330,12 +361,14 @@ void Runtime::leave_room(bool keep_room) {
       staying.push_back(std::move(inst));
     } else {
       by_id_.erase(inst->id_);
+      inst->away_ = true;
       state.kept.push_back(std::move(inst));
     }
   }
   instances_ = std::move(staying);
   std::stable_sort(instances_.begin(), instances_.end(),
                    [](const auto& a, const auto& b) { return a->order_ < b->order_; });
+  lists_.rebuild(instances_);
 }
 
 void Runtime::enter_room(RoomId id, bool game_start) {
@@ -347,12 +380,14 @@ void Runtime::enter_room(RoomId id, bool game_start) {
     for (auto& inst : state.kept) {
       if (!inst->exists()) continue;  // destroyed while away: released with the list below
       by_id_[inst->id_] = inst.get();
+      inst->away_ = false;
       instances_.push_back(std::move(inst));
     }
     state.kept.clear();
     state.has_kept = false;
     std::stable_sort(instances_.begin(), instances_.end(),
                      [](const auto& a, const auto& b) { return a->order_ < b->order_; });
+    lists_.rebuild(instances_);
   } else {
     for (std::size_t i = 0; i < state.def.instances.size(); ++i) {
       const Placement placement{id, static_cast<int>(i)};
@@ -373,6 +408,7 @@ void Runtime::enter_room(RoomId id, bool game_start) {
 void Runtime::clear_everything() {
   for (std::size_t i = 0; i < instances_.size(); ++i) destroy(*instances_[i], false);
   instances_.clear();
+  lists_.rebuild(instances_);
   by_id_.clear();
   forget_draw_order();
   for (RoomState& r : rooms_) {

@@ -17,6 +17,7 @@
 #include "runtime/fields.h"
 #include "runtime/input.h"
 #include "runtime/instance.h"
+#include "runtime/instance_lists.h"
 #include "runtime/platform.h"
 #include "runtime/random.h"
 #include "runtime/render.h"
@@ -42,6 +43,7 @@ class Runtime {
   ClassRegistry& classes() { return classes_; }
   const ClassRegistry& classes() const { return classes_; }
   SpriteRegistry& sprites() { return sprites_; }
+  const SpriteRegistry& sprites() const { return sprites_; }
   Random& random() { return random_; }
   Input& input() { return input_; }
   Platform& platform() { return *backends_.platform; }
@@ -97,27 +99,24 @@ class Runtime {
   std::vector<Instance*> all(ClassId cls) const;
   template <class F>
   void for_each(ClassId cls, F&& fn) {
-    std::size_t n = instances_.size();
+    const std::vector<Instance*>& members = lists_.of_class(cls);
+    std::size_t n = members.size();
     for (std::size_t i = 0; i < n; ++i) {
-      Instance* inst = instances_[i].get();
-      if (inst->exists() && classes_.is_a(inst->class_id(), cls)) fn(*inst);
+      Instance* inst = members[i];
+      if (inst->exists()) fn(*inst);
     }
   }
   // The first live instance of a class and its descendants (of any class for kAll), in creation
   // order, that `accept` takes; null when none does.
   template <class F>
   Instance* find_first(ClassId cls, F&& accept) const {
-    // Neighbours are mostly of one class: the last answer of is_a is kept for the next instance.
-    ClassId seen = kNoone;
-    bool seen_matches = false;
-    for (const auto& inst : instances_) {
-      if (!inst->exists()) continue;
-      if (inst->class_id() != seen) {
-        seen = inst->class_id();
-        seen_matches = cls == kAll || classes_.is_a(seen, cls);
-      }
-      if (seen_matches && accept(*inst)) return inst.get();
+    if (cls == kAll) {
+      for (const auto& inst : instances_)
+        if (inst->exists() && accept(*inst)) return inst.get();
+      return nullptr;
     }
+    for (Instance* inst : lists_.of_class(cls))
+      if (inst->exists() && accept(*inst)) return inst;
     return nullptr;
   }
   template <class T>
@@ -156,9 +155,12 @@ class Runtime {
   };
   enum class Pending { None, Goto, Restart, GameRestart, GameEnd };
 
+  friend class Timers;
   Instance* spawn(ClassId cls, double x, double y, const double* depth);
   template <class Event>
   void run_pass(Event event);
+  void run_handlers(FrameEvent event, void (Instance::*handler)());
+  void run_motion();
   void run_timers();
   void run_draw_passes();
   void sort_draw_order();
@@ -187,6 +189,7 @@ class Runtime {
   bool ended_ = false;
 
   std::vector<std::unique_ptr<Instance>> instances_;  // creation order; dead ones until frame end
+  InstanceLists lists_{classes_};
   std::unordered_map<InstanceId, Instance*> by_id_;
   InstanceId next_id_ = kFirstInstanceId;
   std::uint64_t next_order_ = 0;
@@ -197,6 +200,7 @@ class Runtime {
   std::vector<Instance*> draw_sorted_;
   bool draw_sorted_stale_ = true;
   std::vector<Instance*> draw_visible_;  // this frame's draw passes
+  std::array<std::vector<Instance*>, 3> draw_handlers_;  // of those, the ones with a pre-draw, post-draw, screen-layer event
 
   double frame_rate_ = 60;
   std::uint64_t frame_count_ = 0;

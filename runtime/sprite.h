@@ -35,11 +35,22 @@ class SpriteRegistry {
  public:
   SpriteId add(SpriteInfo info);  // replaces a sprite of the same name
   SpriteId find(std::string_view name) const;  // -1 when none
-  const SpriteInfo* get(SpriteId id) const;
+  const SpriteInfo* get(SpriteId id) const {
+    return id >= 0 && static_cast<std::size_t>(id) < sprites_.size() ? &sprites_[static_cast<std::size_t>(id)] : nullptr;
+  }
   std::size_t size() const { return sprites_.size(); }
+  // The farthest its collision mask reaches from the origin at scale 1, at any angle.
+  double reach(SpriteId id) const {
+    return id >= 0 && static_cast<std::size_t>(id) < reach_.size() ? reach_[static_cast<std::size_t>(id)] : kUnknownReach;
+  }
+  static constexpr double kUnknownReach = 1e300;  // rules nothing out
+  // Changes whenever a sprite is added or replaced.
+  std::uint64_t version() const { return version_; }
 
  private:
   std::vector<SpriteInfo> sprites_;
+  std::vector<double> reach_;
+  std::uint64_t version_ = 0;
   std::unordered_map<std::string, SpriteId> by_name_;
 };
 

@@ -10,7 +10,6 @@
 #include "core/util/language.h"
 #include "overworld/menus/ui_save.h"
 #include "text/markup_escape.h"
-#include "text/text_typer.h"
 
 namespace hw {
 
@@ -40,21 +39,10 @@ const std::string& in_language(const Game& game, const Text& text) {
 // A slot without info shows the room "--".
 SaveSummary shown_summary(const Game& game) { return Save_GetSummary(game, -1.0); }
 
-void destroy_typer(Game& game, rt::InstanceId& id) {
-  if (rt::Instance* typer = game.find(id)) game.destroy(*typer);
-  id = rt::kNoone;
-}
-
 }  // namespace
 
-rt::InstanceId ui_save::make_typer(double at_x, double at_y, const std::string& text) {
-  auto* typer = game().create_depth<text_typer>(at_x, at_y, 0);
-  typer->set_text(_prefix + text);
-  return typer->id();
-}
-
 void ui_save::destroy_typers() {
-  for (rt::InstanceId ui_save::*field : kTyperFields) destroy_typer(game(), this->*field);
+  for (rt::InstanceId ui_save::*field : kTyperFields) destroy_menu_typer(game(), this->*field);
 }
 
 void ui_save::make_summary(const std::string& colour) {

@@ -16,8 +16,6 @@ namespace hw {
 
 namespace {
 
-constexpr double kDepth = -100;
-
 void set_save_lock(Game& game, bool open) {
   if (char_player* player = find_char_player(game)) player->_moveable_save = open;
 }
@@ -29,7 +27,7 @@ bool pressed(Game& game, int input) { return Input_IsPressed(game, input); }
 Game& ui_save::game() const { return game_of(*this); }
 
 void ui_save::on_create() {
-  depth = kDepth;
+  depth = kMenuScreenDepth;
   _slot = _slottemp = Flag_GetSaveSlot(game());
   set_save_lock(game(), false);
 }
@@ -97,14 +95,12 @@ void ui_save::on_clean_up() {
 void ui_save::on_draw_gui() {
   if (_state == SAVE_STATE::WAITING) return;
   rt::Renderer& r = game().renderer();
-  fill_rectangle(r, 28, 118, 28 + 504 - 1, 118 + 174 - 1, rt::c_white, 1);
-  fill_rectangle(r, 34, 124, 34 + 74 - 1, 124 + 162 - 1, rt::c_black, 1);
-  fill_rectangle(r, 114, 124, 114 + 412 - 1, 124 + 162 - 1, rt::c_black, 1);
+  // One panel split by a white bar into the slot column and the summary.
+  draw_panel(r, 28, 118, 504, 174);
+  fill_rectangle(r, 108, 124, 113, 285, rt::c_white, 1);
   draw_slot_column(_state == SAVE_STATE::SAVED ? rt::c_yellow : rt::c_white);
   if (_state == SAVE_STATE::CHOOSING) {
-    const double heart_x = _choice == SAVE_CHOICE::SAVE ? 151 : 331;
-    r.set_alpha(1);
-    r.draw_sprite(game().sprites().find("spr_battle_soul_red"), 0, heart_x, 255);
+    draw_heart(game(), _choice == SAVE_CHOICE::SAVE ? 151 : 331, 255);
   }
 }
 

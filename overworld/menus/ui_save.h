@@ -6,6 +6,7 @@
 // succeeded (Return, cancel, a failed write, a room change) the slot of its opening is current again.
 #include <string>
 
+#include "overworld/menus/menu_screen.h"
 #include "runtime/instance.h"
 
 namespace hw {
@@ -13,8 +14,6 @@ namespace hw {
 class Game;
 
 inline constexpr int kLastPlayerSlot = 9;
-inline constexpr const char* kSavePrefix =
-    "{shadow false}{scale 2}{font 1}{instant true}{gui true}{depth -200}";
 
 namespace SAVE_STATE {
 inline constexpr int WAITING = -1, CHOOSING = 0, SAVED = 1;
@@ -30,7 +29,7 @@ class ui_save : public rt::Instance {
   int _choice = SAVE_CHOICE::SAVE;
   int _slot = 0;
   int _slottemp = 0;
-  std::string _prefix = kSavePrefix;
+  std::string _prefix = kMenuFontPrefix;
   rt::InstanceId _inst_name = rt::kNoone, _inst_lv = rt::kNoone, _inst_time = rt::kNoone,
                  _inst_room = rt::kNoone, _inst_save = rt::kNoone, _inst_return = rt::kNoone;
   // Whether the last save wrote its files; the result line is red when it did not.
@@ -58,7 +57,9 @@ class ui_save : public rt::Instance {
   void save();
   void make_summary(const std::string& colour);
   void destroy_typers();
-  rt::InstanceId make_typer(double x, double y, const std::string& text);
+  rt::InstanceId make_typer(double x, double y, const std::string& text) {
+    return make_menu_typer(game(), x, y, _prefix + text);
+  }
 
   void draw_slot_column(int colour);
 };

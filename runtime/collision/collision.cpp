@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/collision/shape_cache.h"
 #include "runtime/runtime.h"
 
 namespace rt {
@@ -11,6 +12,62 @@ using collision::Shape;
 using collision::shape_of;
 
 namespace {
+
+using collision::CachedShape;
+using collision::current_shape;
+using geom::Box;
+using geom::Vec2;
+
+// Rejects below are only ever loosened by this much (more far from the origin, where coordinates
+// are coarser), so rounding never rules out a real meeting.
+double loosened(double reach, Vec2 at) { return reach * (1 + 1e-9) + 1e-9 * (1 + std::fabs(at.x) + std::fabs(at.y)); }
+
+bool finite(const Box& b) {
+  return std::isfinite(b.left) && std::isfinite(b.top) && std::isfinite(b.right) && std::isfinite(b.bottom);
+}
+
+// Whether the disc about c reaches the box.
+bool disc_reaches(Vec2 c, double reach, const Box& b) {
+  const double dx = std::max({b.left - c.x, 0.0, c.x - b.right}), dy = std::max({b.top - c.y, 0.0, c.y - b.bottom});
+  return dx * dx + dy * dy <= reach * reach;
+}
+
+// What a query tests with: a shape (possibly built only once something is near), its bounds, and a
+// disc about `centre` that holds it.
+struct Probe {
+  const Shape* shape = nullptr;
+  Box bounds{};
+  bool finite = false, polygon = false;
+  Vec2 centre{};
+  double reach = INFINITY;
+  const SpriteRegistry* sprites = nullptr;
+
+  void set(const Shape& s) {
+    shape = &s;
+    bounds = collision::bounds_of(s);
+    finite = ::rt::finite(bounds);
+    polygon = std::holds_alternative<geom::Polygon>(s);
+  }
+  void set(const CachedShape& c) {
+    shape = &*c.shape;
+    bounds = c.bounds;
+    finite = c.finite;
+    polygon = c.polygon;
+  }
+  // The probe's shape against an instance's cached one: the same answer as collision::overlaps.
+  bool meets(const CachedShape& theirs) const {
+    if (!finite || !theirs.finite) return collision::overlaps(*shape, *theirs.shape);
+    if (!geom::boxes_meet(bounds, theirs.bounds)) return false;
+    if (polygon && theirs.polygon) return geom::overlaps(std::get<geom::Polygon>(*shape), std::get<geom::Polygon>(*theirs.shape));
+    return collision::overlaps(*shape, *theirs.shape);
+  }
+};
+
+// Whether the instance's mask is a per-pixel one, which a query that is not precise sees as a box.
+bool has_pixel_mask(const Instance& inst) {
+  const SpriteInfo* sprite = inst.runtime().sprites().get(inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index);
+  return sprite && sprite->mask == MaskKind::Precise;
+}
 
 // The first live instance of the target, in creation order, other than not_me, that `meets` takes.
 template <class F>
@@ -23,19 +80,62 @@ Instance* first_meeting(Runtime& runtime, int target, const Instance* not_me, F&
   return runtime.find_first(target, accept);
 }
 
+SpriteId mask_sprite(const Instance& inst) { return inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index; }
+
+// How far from its position an instance's mask can reach: its mask sprite's reach under the larger
+// scale; huge when the sprite is unknown, so it rules nothing out.
+double reach_of(const SpriteRegistry& sprites, const Instance& inst) {
+  return sprites.reach(mask_sprite(inst)) * std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale));
+}
+
+// Whether the probe's disc and the instance's can meet: no shape is looked at for this.
+bool within_reach(const Probe& probe, const Instance& other) {
+  const double apart = loosened(probe.reach + reach_of(*probe.sprites, other), probe.centre);
+  const double dx = other.x - probe.centre.x, dy = other.y - probe.centre.y;
+  return dx * dx + dy * dy <= apart * apart;
+}
+
+bool meets_current_shape(const Probe& probe, const Instance& other) {
+  const CachedShape& theirs = current_shape(other);
+  return theirs.shape && probe.meets(theirs);
+}
+
+bool probe_meets(const Probe& probe, const Instance& other, bool precise) {
+  if (!precise && has_pixel_mask(other)) {
+    std::optional<Shape> theirs = shape_of(other, false);
+    return theirs && collision::overlaps(*probe.shape, *theirs);
+  }
+  return within_reach(probe, other) && meets_current_shape(probe, other);
+}
+
+Probe probe_for(const Runtime& runtime, const Shape& shape) {
+  Probe probe;
+  probe.sprites = &runtime.sprites();
+  probe.set(shape);
+  if (probe.finite) {
+    probe.centre = {(probe.bounds.left + probe.bounds.right) / 2, (probe.bounds.top + probe.bounds.bottom) / 2};
+    probe.reach = std::hypot(probe.bounds.right - probe.bounds.left, probe.bounds.bottom - probe.bounds.top) / 2;
+  }
+  return probe;
+}
+
 }  // namespace
 
 Instance* collision_shape(Runtime& runtime, const Shape& shape, int target, bool precise, const Instance* not_me) {
-  return first_meeting(runtime, target, not_me, [&](const Instance& other) {
-    std::optional<Shape> theirs = shape_of(other, precise);
-    return theirs && collision::overlaps(shape, *theirs);
-  });
+  const Probe probe = probe_for(runtime, shape);
+  return first_meeting(runtime, target, not_me, [&](const Instance& other) { return probe_meets(probe, other, precise); });
 }
 
 Instance* collision_point(Runtime& runtime, double x, double y, int target, bool precise, const Instance* not_me) {
   return first_meeting(runtime, target, not_me, [&](const Instance& other) {
-    std::optional<Shape> theirs = shape_of(other, precise);
-    return theirs && collision::contains(*theirs, {x, y});
+    if (!precise && has_pixel_mask(other)) {
+      std::optional<Shape> theirs = shape_of(other, false);
+      return theirs && collision::contains(*theirs, {x, y});
+    }
+    const CachedShape& theirs = current_shape(other);
+    if (!theirs.shape) return false;
+    if (theirs.finite && !disc_reaches({x, y}, loosened(0, {x, y}), theirs.bounds)) return false;
+    return collision::contains(*theirs.shape, {x, y});
   });
 }
 
@@ -57,10 +157,30 @@ Instance* collision_circle(Runtime& runtime, double x, double y, double radius, 
   return collision_shape(runtime, geom::make_circle({x, y}, radius), target, precise, not_me);
 }
 
+// The instance's own shape is built only once something comes within reach: a bullet far from
+// everything it asks about never turns its mask at all.
 Instance* instance_place(const Instance& inst, double x, double y, int target) {
-  std::optional<Shape> mine = shape_of(inst, x, y);
-  if (!mine) return nullptr;
-  return collision_shape(inst.runtime(), *mine, target, true, &inst);
+  const SpriteRegistry& sprites = inst.runtime().sprites();
+  if (!sprites.get(mask_sprite(inst))) return nullptr;
+  const bool at_own_place = x == inst.x && y == inst.y;
+  std::optional<Shape> moved;
+  Probe probe;
+  probe.centre = {x, y};
+  probe.reach = reach_of(sprites, inst);
+  probe.sprites = &sprites;
+  bool built = false;
+  return first_meeting(inst.runtime(), target, &inst, [&](const Instance& other) {
+    if (!within_reach(probe, other)) return false;
+    if (!built) {
+      built = true;
+      if (!at_own_place) {
+        if ((moved = shape_of(inst, x, y))) probe.set(*moved);
+      } else if (const CachedShape& mine = current_shape(inst); mine.shape) {
+        probe.set(mine);
+      }
+    }
+    return probe.shape && meets_current_shape(probe, other);
+  });
 }
 
 bool place_meeting(const Instance& inst, double x, double y, int target) {
@@ -68,18 +188,18 @@ bool place_meeting(const Instance& inst, double x, double y, int target) {
 }
 
 geom::Box bbox_of(const Instance& inst) {
-  std::optional<Shape> mine = shape_of(inst);
-  return mine ? collision::bounds_of(*mine) : geom::Box{inst.x, inst.y, inst.x, inst.y};
+  const CachedShape& mine = current_shape(inst);
+  return mine.shape ? mine.bounds : geom::Box{inst.x, inst.y, inst.x, inst.y};
 }
 
 bool is_outside_room(const Instance& inst) {
   const RoomDef* room = inst.runtime().room_def(inst.runtime().room());
   if (!room) return false;
   double w = room->width, h = room->height;
-  std::optional<Shape> mine = shape_of(inst);
-  if (!mine) return !(inst.x >= 0 && inst.x < w && inst.y >= 0 && inst.y < h);
+  const CachedShape& mine = current_shape(inst);
+  if (!mine.shape) return !(inst.x >= 0 && inst.x < w && inst.y >= 0 && inst.y < h);
   // A shape that only touches the room's edge from outside covers none of its pixels.
-  geom::Box box = collision::bounds_of(*mine);
+  const geom::Box& box = mine.bounds;
   return !(box.right > 0 && box.left < w && box.bottom > 0 && box.top < h);
 }
 

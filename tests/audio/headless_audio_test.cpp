@@ -1,6 +1,8 @@
 // The mixer's bookkeeping on the silent device: what every back end shares.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "loopback.h"
 #include "runtime/backend/headless_audio.h"
 
@@ -50,7 +52,7 @@ TEST_F(Headless, pause_all_and_resume_all_reach_every_voice) {
   rt::VoiceId a = audio.play(stream, rt::kMusicPriority, true);
   rt::VoiceId b = audio.play(stream, rt::kEffectPriority, true);
   audio.pause(a);
-  audio.pause_all();
+  EXPECT_EQ(audio.pause_all(), std::vector<rt::VoiceId>{b}) << "it answers the voices it paused itself";
   EXPECT_TRUE(audio.is_paused(a) && audio.is_paused(b));
   frames(6);
   audio.resume_all();

@@ -2,12 +2,23 @@
 
 namespace test {
 
+namespace {
+
+// Only screens the game does not register yet get a stand-in.
+template <class StandIn>
+void add_stand_in(hw::Game& g, const char* name) {
+  if (g.classes().find(name) == rt::kNoone) g.classes().add<StandIn, rt::Instance>(name);
+}
+
+}  // namespace
+
 void OverworldGame::enter(std::vector<rt::PlacedInstance> placed, const std::function<void()>& before) {
   boot_and_settle([&](hw::Game& g) {
     g.add_room({.name = kTestRoom, .instances = std::move(placed)});
-    g.classes().add<ScreenStandIn<0>, rt::Instance>("ui_menu");
-    g.classes().add<ScreenStandIn<1>, rt::Instance>("ui_esc");
-    g.classes().add<ScreenStandIn<3>, rt::Instance>("ui_box");
+    add_stand_in<ScreenStandIn<0>>(g, "ui_menu");
+    add_stand_in<ScreenStandIn<1>>(g, "ui_esc");
+    add_stand_in<ScreenStandIn<2>>(g, "ui_save");
+    add_stand_in<ScreenStandIn<3>>(g, "ui_box");
     g.classes().add<TalkProbe, hw::character>("test_talk_probe");
   });
   for (int i = 0; i < 100 && room() != "room_logo"; ++i) frames(1);

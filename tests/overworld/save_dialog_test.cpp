@@ -39,7 +39,7 @@ struct SaveDialog : test::OverworldGame {
     auto* t = dynamic_cast<hw::text_typer*>(game->find(typer));
     if (!t) return "";
     std::string s = t->text();
-    if (s.starts_with(hw::kSavePrefix)) s.erase(0, std::string(hw::kSavePrefix).size());
+    if (s.starts_with(hw::kMenuFontPrefix)) s.erase(0, std::string(hw::kMenuFontPrefix).size());
     return s;
   }
   std::vector<std::string> summary() {

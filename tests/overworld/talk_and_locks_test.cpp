@@ -121,9 +121,9 @@ TEST_F(PlayerTalk, each_lock_alone_stops_walking_talking_the_menu_and_the_quit_d
     press({rt::key::Esc});
     EXPECT_EQ(count("ui_esc"), open ? 1 : 0);
     game->for_each(game->classes().find("ui_esc"), [&](rt::Instance& i) { game->destroy(i); });
+    EXPECT_EQ(player->locks_open(), open) << "the quit dialog gives its lock back when it goes";
     press({rt::key::C});
     EXPECT_EQ(count("ui_menu"), open ? 1 : 0);
-    EXPECT_EQ(player->can_move, open);
   }
 }
 

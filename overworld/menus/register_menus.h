@@ -1,8 +1,8 @@
 #pragma once
+
 namespace hw {
 
 class Game;
-
-void register_save_dialog(Game& game);
+void register_menus(Game& game);
 
 }  // namespace hw

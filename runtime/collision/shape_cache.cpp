@@ -1,0 +1,44 @@
+#include "runtime/collision/shape_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/collision/mask.h"
+#include "runtime/runtime.h"
+
+namespace rt::collision {
+
+namespace {
+
+SpriteId mask_sprite(const Instance& inst) { return inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index; }
+
+bool finite(const geom::Box& b) {
+  return std::isfinite(b.left) && std::isfinite(b.top) && std::isfinite(b.right) && std::isfinite(b.bottom);
+}
+
+}  // namespace
+
+const CachedShape& current_shape(const Instance& inst) {
+  const SpriteRegistry& sprites = inst.runtime().sprites();
+  const SpriteId mask = mask_sprite(inst);
+  const SpriteInfo* sprite = mask >= 0 ? sprites.get(mask) : nullptr;
+  // Only a per-pixel mask looks different from one frame to the next.
+  const bool by_frame = sprite && sprite->mask == MaskKind::Precise;
+  const PoseKey key{inst.x,           inst.y, inst.image_xscale, inst.image_yscale, inst.image_angle,
+                    by_frame ? inst.image_index : 0.0, mask, sprites.version()};
+  if (!inst.shape_) inst.shape_ = std::make_unique<CachedShape>();
+  CachedShape& c = *inst.shape_;
+  if (c.built && c.key == key) return c;
+  c.key = key;
+  c.built = true;
+  c.shape.reset();
+  if (sprite)
+    c.shape = mask_shape(*sprite, {inst.x, inst.y, inst.image_xscale, inst.image_yscale, inst.image_angle,
+                                   inst.image_index});
+  c.bounds = c.shape ? bounds_of(*c.shape) : geom::Box{};
+  c.finite = c.shape && finite(c.bounds);
+  c.polygon = c.shape && std::holds_alternative<geom::Polygon>(*c.shape);
+  return c;
+}
+
+}  // namespace rt::collision
