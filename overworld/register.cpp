@@ -1,6 +1,7 @@
 #include "core/register.h"
 #include "core/game.h"
 #include "overworld/characters/register_characters.h"
+#include "overworld/gameover/register_gameover.h"
 #include "overworld/items/item_classes.h"
 #include "overworld/menus/register_menus.h"
 #include "overworld/rooms/register_rooms.h"
@@ -14,6 +15,7 @@ void register_overworld(Game& game) {
   register_menus(game);
   register_rooms(game);
   register_shop(game);
+  register_gameover(game);
 }
 
 }  // namespace hw

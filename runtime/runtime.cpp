@@ -70,6 +70,15 @@ bool Runtime::room_persistent(RoomId id) const {
   return room_def(id) && rooms_[static_cast<std::size_t>(id)].persistent;
 }
 
+void Runtime::room_discard(RoomId id) {
+  if (!room_def(id)) return;
+  RoomState& state = rooms_[static_cast<std::size_t>(id)];
+  state.persistent = false;
+  for (auto& inst : state.kept) destroy(*inst, false);
+  state.kept.clear();
+  state.has_kept = false;
+}
+
 void Runtime::game_restart() {
   if (pending_ != Pending::GameEnd) pending_ = Pending::GameRestart;
 }
@@ -340,22 +349,22 @@ void Runtime::leave_room(bool keep_room) {
   RoomState& state = rooms_[static_cast<std::size_t>(room_)];
   state.kept.clear();
   state.has_kept = keep_room;
+  // Clean-up runs first, while the instance list is whole, so it may look other instances up;
+  // what it creates is treated like the rest.
+  if (!keep_room)
+    for (std::size_t i = 0; i < instances_.size(); ++i)
+      if (instances_[i]->exists() && !instances_[i]->persistent) destroy(*instances_[i], false);
   std::vector<std::unique_ptr<Instance>> staying;
-  for (std::size_t i = 0; i < instances_.size(); ++i) {
-    std::unique_ptr<Instance>& inst = instances_[i];
-    if (!inst || !inst->exists()) continue;
+  for (std::unique_ptr<Instance>& inst : instances_) {
+    if (!inst->exists()) continue;  // released with the old list
     if (inst->persistent) {
       staying.push_back(std::move(inst));
-    } else if (keep_room) {
+    } else {
       by_id_.erase(inst->id_);
       inst->away_ = true;
       state.kept.push_back(std::move(inst));
-    } else {
-      destroy(*inst, false);
     }
   }
-  std::erase_if(instances_, [](const std::unique_ptr<Instance>& inst) { return !inst; });
-  for (auto& inst : instances_) if (inst->exists()) staying.push_back(std::move(inst));
   instances_ = std::move(staying);
   std::stable_sort(instances_.begin(), instances_.end(),
                    [](const auto& a, const auto& b) { return a->order_ < b->order_; });

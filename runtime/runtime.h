@@ -65,6 +65,9 @@ class Runtime {
   void room_restart();
   void set_room_persistent(RoomId id, bool keep_alive);
   bool room_persistent(RoomId id) const;
+  // Clears the room's keep-alive mark and drops what it kept while away (their clean-up runs, not
+  // their destroy event), so its next visit builds it anew.
+  void room_discard(RoomId id);
   void game_restart();
   void game_end();
   bool game_ended() const { return ended_; }

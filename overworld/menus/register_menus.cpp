@@ -5,6 +5,7 @@
 #include "overworld/menus/ui_box.h"
 #include "overworld/menus/ui_esc.h"
 #include "overworld/menus/ui_menu.h"
+#include "overworld/menus/ui_save.h"
 #include "text/typer_services.h"
 
 namespace hw {
@@ -14,6 +15,7 @@ void register_menus(Game& game) {
   c.add<ui_menu, rt::Instance>("ui_menu");
   c.add<ui_box, rt::Instance>("ui_box");
   c.add<ui_esc, rt::Instance>("ui_esc");
+  c.add<ui_save, rt::Instance>("ui_save");
   // The chest's question ends in this: Yes (option 0) opens the storage box, which waits for the
   // dialog box to close.
   register_typer_command(game, "choice_box", [&game](CommandContext&, CommandArgs) {

@@ -20,6 +20,14 @@ struct Keeper : Counter {
   }
 };
 struct Child : Counter {};
+// Looks the others up in its clean-up.
+int g_keepers_seen = -1;
+struct Looker : Counter {
+  void on_clean_up() override {
+    Counter::on_clean_up();
+    g_keepers_seen = runtime().count<Keeper>();
+  }
+};
 
 // Destroys itself in its step, then goes on reading its own fields: they must still be there.
 bool g_ran_after = false, g_existed_after = true;
@@ -45,6 +53,7 @@ struct Lifetime : ::testing::Test {
     c.add<Keeper, Counter>("keeper");
     c.add<Child, Counter>("child");
     c.add<SelfDestroyer, Counter>("self_destroyer");
+    c.add<Looker, Counter>("looker");
     a = h.runtime.add_room({.name = "room_a",
                             .instances = {{"keeper", 0, 0}, {"counter", 10, 10}},
                             .creation_code = [](rt::Runtime&) { ++g_room_code; }});
@@ -158,6 +167,30 @@ TEST_F(Lifetime, kept_alive_room_restores_once_with_room_start_but_not_creation_
   h.runtime.step();
   EXPECT_FALSE(h.runtime.exists(counter_id));
   EXPECT_EQ(g_room_code, room_code + 1);
+}
+
+TEST_F(Lifetime, clean_up_in_a_room_change_may_look_up_other_instances) {
+  h.runtime.create<Looker>(0, 0);
+  h.runtime.create<Counter>(0, 0);
+  h.runtime.room_goto(b);
+  h.runtime.step();
+  EXPECT_EQ(g_keepers_seen, 1);
+}
+
+TEST_F(Lifetime, a_discarded_room_drops_what_it_kept_and_is_built_anew) {
+  rt::InstanceId kept = h.runtime.create<Counter>(0, 0)->id();
+  h.runtime.set_room_persistent(a, true);
+  h.runtime.room_goto(b);
+  h.runtime.step();
+  int cleanups = g_cleanups, room_code = g_room_code;
+  h.runtime.room_discard(a);
+  EXPECT_EQ(g_cleanups, cleanups + 2) << "both counters of room_a";
+  EXPECT_FALSE(h.runtime.room_persistent(a));
+  h.runtime.room_goto(a);
+  h.runtime.step();
+  EXPECT_FALSE(h.runtime.exists(kept));
+  EXPECT_EQ(g_room_code, room_code + 1);
+  EXPECT_EQ(count_all(), 2) << "the keeper and the placed counter";
 }
 
 TEST_F(Lifetime, instance_of_a_kept_room_destroyed_while_away_stays_destroyed) {
