@@ -29,14 +29,15 @@ void write(const FieldRef& ref, const Value& v) {
 
 bool FieldHost::has_field(std::string_view name) const {
   if (!std::holds_alternative<std::monostate>(member_field_const(name))) return true;
-  return tags_.find(std::string(name)) != tags_.end();
+  return tags_ && tags_->contains(std::string(name));
 }
 
 Value FieldHost::get_field(std::string_view name, const Value& fallback) const {
   FieldRef ref = member_field_const(name);
   if (!std::holds_alternative<std::monostate>(ref)) return read(ref);
-  auto it = tags_.find(std::string(name));
-  return it == tags_.end() ? fallback : it->second;
+  if (!tags_) return fallback;
+  auto it = tags_->find(std::string(name));
+  return it == tags_->end() ? fallback : it->second;
 }
 
 double FieldHost::get_number(std::string_view name, double fallback) const {
@@ -50,7 +51,17 @@ void FieldHost::set_field(std::string_view name, const Value& value) {
     after_field_write(name);
     return;
   }
-  tags_[std::string(name)] = value;
+  tags()[std::string(name)] = value;
+}
+
+FieldHost::Tags& FieldHost::tags() {
+  if (!tags_) tags_ = std::make_unique<Tags>();
+  return *tags_;
+}
+
+const FieldHost::Tags& FieldHost::tags() const {
+  static const Tags kNone;
+  return tags_ ? *tags_ : kNone;
 }
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 // Fields addressable by name as text: what tweens, shakers, typer commands and bullet tags reach.
 // A host exposes its typed members through `member_field`; anything else lives in its tag table.
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +20,12 @@ FieldRef find_member(std::string_view name, std::initializer_list<std::pair<std:
 
 class FieldHost {
  public:
+  FieldHost() = default;
+  FieldHost(const FieldHost& other) : tags_(other.tags_ ? std::make_unique<Tags>(*other.tags_) : nullptr) {}
+  FieldHost& operator=(const FieldHost& other) {
+    if (this != &other) tags_ = other.tags_ ? std::make_unique<Tags>(*other.tags_) : nullptr;
+    return *this;
+  }
   virtual ~FieldHost() = default;
 
   bool has_field(std::string_view name) const;
@@ -26,8 +33,9 @@ class FieldHost {
   double get_number(std::string_view name, double fallback = 0) const;
   void set_field(std::string_view name, const Value& value);
 
-  std::unordered_map<std::string, Value>& tags() { return tags_; }
-  const std::unordered_map<std::string, Value>& tags() const { return tags_; }
+  using Tags = std::unordered_map<std::string, Value>;
+  Tags& tags();
+  const Tags& tags() const;
 
  protected:
   // Derived classes return their own members, then fall back to the parent's.
@@ -37,7 +45,9 @@ class FieldHost {
   virtual void after_field_write(std::string_view /*name*/) {}
 
  private:
-  std::unordered_map<std::string, Value> tags_;
+  // Made with the first tag: most hosts never get one, and an empty table would push an
+  // instance's hot fields a cache line further back.
+  std::unique_ptr<Tags> tags_;
 };
 
 }  // namespace rt

@@ -73,10 +73,7 @@ void Instance::apply_forces() {
   }
 }
 
-void Instance::animate() {
-  const SpriteInfo* sprite = runtime_->sprites().get(sprite_index);
-  const double frames = sprite ? sprite->frames : 1;
-  image_index += image_speed;
+void Instance::wrap_image_index(double frames) {
   if (frames > 0 && (image_index >= frames || image_index < 0)) {
     // One lap past either end, the usual case, wraps by a subtraction that is as exact as fmod.
     if (image_index >= frames && image_index < 2 * frames) image_index -= frames;

@@ -84,10 +84,11 @@ class Instance : public FieldHost {
   virtual void on_game_start() {}
   virtual void on_game_end() {}
 
-  // The fields every pass of the frame reads come first, so a walk over many instances touches
-  // as few cache lines of each as it can: lifetime and order, position, draw order, motion.
+  // The fields the frame's walks read sit in the first two cache lines of an instance, so a walk
+  // over many touches as few lines of each as it can: lifetime, draw flags, sprite and position
+  // (every walk), then the previous position, motion and animation; next, what queries and the
+  // draw order read.
  private:
-  Runtime* runtime_ = nullptr;
   InstanceId id_ = kNoone;
   ClassId class_id_ = kNoone;
   std::uint64_t order_ = 0;
@@ -96,24 +97,31 @@ class Instance : public FieldHost {
   bool away_ = false;  // in a room kept alive while the game is elsewhere: on none of this room's lists
 
  public:
-  double x = 0, y = 0, xprevious = 0, yprevious = 0;
-  double depth = 0;
   bool visible = true;
   bool persistent = false;
   SpriteId sprite_index = -1;
-  double image_speed = 1;
-  double gravity = 0, friction = 0;
+  SpriteId mask_index = -1;  // -1: the sprite's own mask
+  double x = 0, y = 0;
+  double xprevious = 0, yprevious = 0;
 
  private:
-  double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
+  double hspeed_ = 0, vspeed_ = 0;
 
  public:
-  double xstart = 0, ystart = 0;
-  SpriteId mask_index = -1;  // -1: the sprite's own mask
+  double gravity = 0, friction = 0;
+  double image_speed = 1;
   double image_index = 0;
+  double depth = 0;
   double image_xscale = 1, image_yscale = 1, image_angle = 0;
+
+ private:
+  Runtime* runtime_ = nullptr;
+  double speed_ = 0, direction_ = 0;
+
+ public:
   int image_blend = 0xFFFFFF;
   double image_alpha = 1;
+  double xstart = 0, ystart = 0;
 
   // Built-in motion: hspeed and vspeed drive it; speed and direction are kept in step with them.
   double speed() const { return speed_; }
@@ -130,11 +138,17 @@ class Instance : public FieldHost {
   Timers timer;
 
   // Runs one step of built-in motion (friction, gravity, then position) and image animation.
-  void apply_motion() {
+  void apply_motion(const SpriteRegistry& sprites) {
     if (friction != 0 || gravity != 0) apply_forces();
     x += hspeed_;
     y += vspeed_;
-    if (image_speed != 0 && sprite_index >= 0) animate();
+    if (image_speed != 0 && sprite_index >= 0) {
+      const double frames = sprites.frames(sprite_index);
+      image_index += image_speed;
+      // One lap forward, the usual case (a one-frame sprite every frame), needs no fmod.
+      if (image_index >= frames && image_index < 2 * frames) image_index -= frames;
+      else if (!(image_index >= 0 && image_index < frames)) wrap_image_index(frames);
+    }
   }
 
  protected:
@@ -149,7 +163,7 @@ class Instance : public FieldHost {
   void sync_from_polar();
   void sync_from_cartesian();
   void apply_forces();
-  void animate();
+  void wrap_image_index(double frames);
 
   Placement placement_;  // the room placement that made it, so a room never places it twice
   mutable std::unique_ptr<collision::CachedShape> shape_;  // made the first time a query needs it

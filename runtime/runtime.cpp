@@ -116,15 +116,22 @@ Instance* Runtime::create_depth(ClassId cls, double x, double y, double depth) {
 void Runtime::destroy(Instance& inst, bool run_destroy_event) {
   if (!inst.alive_) return;
   inst.alive_ = false;
-  by_id_.erase(inst.id_);
+  forget_id(inst.id_);
   if (!inst.away_) lists_.destroyed(inst);
   if (run_destroy_event) inst.on_destroy();
   inst.on_clean_up();
 }
 
-Instance* Runtime::find(InstanceId id) const {
+Instance* Runtime::find_uncached(InstanceId id) const {
   auto it = by_id_.find(id);
-  return it == by_id_.end() ? nullptr : it->second;
+  if (it == by_id_.end()) return nullptr;
+  id_cache_[id_slot(id)] = {id, it->second};
+  return it->second;
+}
+
+void Runtime::forget_id(InstanceId id) {
+  by_id_.erase(id);
+  if (IdSlot& slot = id_cache_[id_slot(id)]; slot.id == id) slot = {};
 }
 
 int Runtime::count(ClassId cls) const { return lists_.live_count(cls); }
@@ -177,12 +184,13 @@ void Runtime::run_pass(Event event) {
 }
 
 // Visits the instances whose class handles the event, as they stood when the pass began.
-void Runtime::run_handlers(FrameEvent event, void (Instance::*handler)()) {
+template <void (Instance::*Handler)()>
+void Runtime::run_handlers(FrameEvent event) {
   const std::vector<Instance*>& list = lists_.handling(event);
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
     Instance* inst = list[i];
-    if (inst->exists()) (inst->*handler)();
+    if (inst->exists()) (inst->*Handler)();
   }
 }
 
@@ -211,7 +219,7 @@ void Runtime::run_timers() {
 
 void Runtime::run_motion() {
   for (const auto& inst : instances_)
-    if (inst->exists()) inst->apply_motion();
+    if (inst->exists()) inst->apply_motion(sprites_);
 }
 
 void Runtime::forget_draw_order() {
@@ -246,12 +254,13 @@ void Runtime::run_draw_passes() {
   for (Instance* inst : draw_sorted_) {
     if (!inst->exists() || !inst->visible) continue;
     // The root's draw of an instance without a sprite draws nothing, unless a pre-draw gives it one.
-    if (inst->events_ & kDrawEvent || inst->sprite_index >= 0 || !draw_handlers_[0].empty())
-      draw_visible_.push_back(inst);
+    const FrameEvents events = inst->events_;
+    if (events & kDrawEvent || inst->sprite_index >= 0) draw_visible_.push_back(inst);
+    if (!(events & (kPreDrawEvent | kPostDrawEvent | kDrawGuiEvent))) continue;
     for (std::size_t p = 0; p < 3; ++p)
-      if (inst->events_ & kOthers[p]) draw_handlers_[p].push_back(inst);
+      if (events & kOthers[p]) draw_handlers_[p].push_back(inst);
   }
-  // Anyone may have been skipped above before the first pre-draw handler was met.
+  // A pre-draw may give anyone a sprite: then every visible instance draws.
   if (!draw_handlers_[0].empty()) {
     draw_visible_.clear();
     for (Instance* inst : draw_sorted_)
@@ -291,11 +300,11 @@ void Runtime::step() {
     inst.xprevious = inst.x;
     inst.yprevious = inst.y;
   });
-  run_handlers(kBeginStepEvent, &Instance::on_begin_step);
+  run_handlers<&Instance::on_begin_step>(kBeginStepEvent);
   run_timers();
-  run_handlers(kStepEvent, &Instance::on_step);
+  run_handlers<&Instance::on_step>(kStepEvent);
   run_motion();
-  run_handlers(kEndStepEvent, &Instance::on_end_step);
+  run_handlers<&Instance::on_end_step>(kEndStepEvent);
   if (draw_events_) run_draw_passes();
   audio().update(1.0 / frame_rate_);
   platform().pace(frame_rate_);
@@ -360,7 +369,7 @@ void Runtime::leave_room(bool keep_room) {
     if (inst->persistent) {
       staying.push_back(std::move(inst));
     } else {
-      by_id_.erase(inst->id_);
+      forget_id(inst->id_);
       inst->away_ = true;
       state.kept.push_back(std::move(inst));
     }
@@ -410,6 +419,7 @@ void Runtime::clear_everything() {
   instances_.clear();
   lists_.rebuild(instances_);
   by_id_.clear();
+  id_cache_ = {};
   forget_draw_order();
   for (RoomState& r : rooms_) {
     for (auto& inst : r.kept) destroy(*inst, false);

@@ -5,6 +5,7 @@
 //   pre-draw -> draw -> post-draw -> screen-layer draw -> present -> release -> pending room change
 // Each pass visits the instances that existed when it began, in creation order; the draw passes
 // visit them by depth (larger first), ties in creation order.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -90,7 +91,10 @@ class Runtime {
   }
   // Runs the destroy event (when asked) and clean-up at once; memory goes at frame end.
   void destroy(Instance& inst, bool run_destroy_event = true);
-  Instance* find(InstanceId id) const;
+  Instance* find(InstanceId id) const {
+    const IdSlot& slot = id_cache_[id_slot(id)];
+    return slot.id == id ? slot.inst : find_uncached(id);
+  }
   bool exists(InstanceId id) const { return find(id) != nullptr; }
 
   // Live instances of a class and its descendants, in creation order.
@@ -155,11 +159,22 @@ class Runtime {
   };
   enum class Pending { None, Goto, Restart, GameRestart, GameEnd };
 
+  // The instances asked for by id lately: a bullet asking for the soul every frame never hashes.
+  struct IdSlot {
+    InstanceId id = kNoone;
+    Instance* inst = nullptr;
+  };
+  static constexpr std::size_t kIdCacheSize = 64;
+  static std::size_t id_slot(InstanceId id) { return static_cast<std::size_t>(id) & (kIdCacheSize - 1); }
+
   friend class Timers;
+  Instance* find_uncached(InstanceId id) const;
+  void forget_id(InstanceId id);
   Instance* spawn(ClassId cls, double x, double y, const double* depth);
   template <class Event>
   void run_pass(Event event);
-  void run_handlers(FrameEvent event, void (Instance::*handler)());
+  template <void (Instance::*Handler)()>
+  void run_handlers(FrameEvent event);
   void run_motion();
   void run_timers();
   void run_draw_passes();
@@ -191,6 +206,7 @@ class Runtime {
   std::vector<std::unique_ptr<Instance>> instances_;  // creation order; dead ones until frame end
   InstanceLists lists_{classes_};
   std::unordered_map<InstanceId, Instance*> by_id_;
+  mutable std::array<IdSlot, kIdCacheSize> id_cache_{};
   InstanceId next_id_ = kFirstInstanceId;
   std::uint64_t next_order_ = 0;
   std::vector<Instance*> other_stack_;

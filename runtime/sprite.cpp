@@ -23,16 +23,19 @@ double mask_reach(const SpriteInfo& s) {
 SpriteId SpriteRegistry::add(SpriteInfo info) {
   ++version_;
   double reach = mask_reach(info);
+  double frames = info.frames;
   auto it = by_name_.find(info.name);
   if (it != by_name_.end()) {
     sprites_[static_cast<std::size_t>(it->second)] = std::move(info);
     reach_[static_cast<std::size_t>(it->second)] = reach;
+    frames_[static_cast<std::size_t>(it->second)] = frames;
     return it->second;
   }
   SpriteId id = static_cast<SpriteId>(sprites_.size());
   by_name_[info.name] = id;
   sprites_.push_back(std::move(info));
   reach_.push_back(reach);
+  frames_.push_back(frames);
   return id;
 }
 

@@ -44,12 +44,16 @@ class SpriteRegistry {
     return id >= 0 && static_cast<std::size_t>(id) < reach_.size() ? reach_[static_cast<std::size_t>(id)] : kUnknownReach;
   }
   static constexpr double kUnknownReach = 1e300;  // rules nothing out
+  // Its frame count, 1 for no sprite: what image animation wraps at, read every frame.
+  double frames(SpriteId id) const {
+    return id >= 0 && static_cast<std::size_t>(id) < frames_.size() ? frames_[static_cast<std::size_t>(id)] : 1.0;
+  }
   // Changes whenever a sprite is added or replaced.
   std::uint64_t version() const { return version_; }
 
  private:
   std::vector<SpriteInfo> sprites_;
-  std::vector<double> reach_;
+  std::vector<double> reach_, frames_;  // beside the sprites, so the hot reads stay dense
   std::uint64_t version_ = 0;
   std::unordered_map<std::string, SpriteId> by_name_;
 };

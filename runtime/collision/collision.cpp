@@ -20,7 +20,7 @@ using geom::Vec2;
 
 // Rejects below are only ever loosened by this much (more far from the origin, where coordinates
 // are coarser), so rounding never rules out a real meeting.
-double loosened(double reach, Vec2 at) { return reach * (1 + 1e-9) + 1e-9 * (1 + std::fabs(at.x) + std::fabs(at.y)); }
+inline double loosened(double reach, Vec2 at) { return reach * (1 + 1e-9) + 1e-9 * (1 + std::fabs(at.x) + std::fabs(at.y)); }
 
 bool finite(const Box& b) {
   return std::isfinite(b.left) && std::isfinite(b.top) && std::isfinite(b.right) && std::isfinite(b.bottom);
@@ -32,15 +32,33 @@ bool disc_reaches(Vec2 c, double reach, const Box& b) {
   return dx * dx + dy * dy <= reach * reach;
 }
 
-// What a query tests with: a shape (possibly built only once something is near), its bounds, and a
-// disc about `centre` that holds it.
+SpriteId mask_sprite(const Instance& inst) { return inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index; }
+
+// How far from its position an instance's mask can reach: its mask sprite's reach under the larger
+// scale; huge when the sprite is unknown, so it rules nothing out.
+inline double reach_of(const SpriteRegistry& sprites, const Instance& inst) {
+  return sprites.reach(mask_sprite(inst)) * std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale));
+}
+
+// A disc that holds what a query tests with, so an instance whose own disc is apart from it is
+// ruled out without looking at any shape.
+struct Disc {
+  Vec2 centre{};
+  double reach = INFINITY;
+
+  bool reaches(const SpriteRegistry& sprites, const Instance& other) const {
+    const double apart = loosened(reach + reach_of(sprites, other), centre);
+    const double dx = other.x - centre.x, dy = other.y - centre.y;
+    return dx * dx + dy * dy <= apart * apart;
+  }
+};
+
+// What a query tests with: a shape, its bounds, and a disc that holds it.
 struct Probe {
   const Shape* shape = nullptr;
   Box bounds{};
   bool finite = false, polygon = false;
-  Vec2 centre{};
-  double reach = INFINITY;
-  const SpriteRegistry* sprites = nullptr;
+  Disc disc;
 
   void set(const Shape& s) {
     shape = &s;
@@ -65,34 +83,19 @@ struct Probe {
 
 // Whether the instance's mask is a per-pixel one, which a query that is not precise sees as a box.
 bool has_pixel_mask(const Instance& inst) {
-  const SpriteInfo* sprite = inst.runtime().sprites().get(inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index);
+  const SpriteInfo* sprite = inst.runtime().sprites().get(mask_sprite(inst));
   return sprite && sprite->mask == MaskKind::Precise;
 }
 
 // The first live instance of the target, in creation order, other than not_me, that `meets` takes.
+// One instance asked for by id is the usual case: a bullet asking about the soul.
 template <class F>
-Instance* first_meeting(Runtime& runtime, int target, const Instance* not_me, F&& meets) {
-  auto accept = [&](Instance& inst) { return &inst != not_me && meets(inst); };
+inline Instance* first_meeting(Runtime& runtime, int target, const Instance* not_me, F&& meets) {
   if (target >= kFirstInstanceId) {
     Instance* one = runtime.find(target);
-    return one && accept(*one) ? one : nullptr;
+    return one && one != not_me && meets(*one) ? one : nullptr;
   }
-  return runtime.find_first(target, accept);
-}
-
-SpriteId mask_sprite(const Instance& inst) { return inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index; }
-
-// How far from its position an instance's mask can reach: its mask sprite's reach under the larger
-// scale; huge when the sprite is unknown, so it rules nothing out.
-double reach_of(const SpriteRegistry& sprites, const Instance& inst) {
-  return sprites.reach(mask_sprite(inst)) * std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale));
-}
-
-// Whether the probe's disc and the instance's can meet: no shape is looked at for this.
-bool within_reach(const Probe& probe, const Instance& other) {
-  const double apart = loosened(probe.reach + reach_of(*probe.sprites, other), probe.centre);
-  const double dx = other.x - probe.centre.x, dy = other.y - probe.centre.y;
-  return dx * dx + dy * dy <= apart * apart;
+  return runtime.find_first(target, [&](const Instance& inst) { return &inst != not_me && meets(inst); });
 }
 
 bool meets_current_shape(const Probe& probe, const Instance& other) {
@@ -100,30 +103,47 @@ bool meets_current_shape(const Probe& probe, const Instance& other) {
   return theirs.shape && probe.meets(theirs);
 }
 
-bool probe_meets(const Probe& probe, const Instance& other, bool precise) {
+bool probe_meets(const Probe& probe, const SpriteRegistry& sprites, const Instance& other, bool precise) {
   if (!precise && has_pixel_mask(other)) {
     std::optional<Shape> theirs = shape_of(other, false);
     return theirs && collision::overlaps(*probe.shape, *theirs);
   }
-  return within_reach(probe, other) && meets_current_shape(probe, other);
+  return probe.disc.reaches(sprites, other) && meets_current_shape(probe, other);
 }
 
-Probe probe_for(const Runtime& runtime, const Shape& shape) {
+Probe probe_for(const Shape& shape) {
   Probe probe;
-  probe.sprites = &runtime.sprites();
   probe.set(shape);
   if (probe.finite) {
-    probe.centre = {(probe.bounds.left + probe.bounds.right) / 2, (probe.bounds.top + probe.bounds.bottom) / 2};
-    probe.reach = std::hypot(probe.bounds.right - probe.bounds.left, probe.bounds.bottom - probe.bounds.top) / 2;
+    probe.disc.centre = {(probe.bounds.left + probe.bounds.right) / 2, (probe.bounds.top + probe.bounds.bottom) / 2};
+    probe.disc.reach = std::hypot(probe.bounds.right - probe.bounds.left, probe.bounds.bottom - probe.bounds.top) / 2;
   }
   return probe;
+}
+
+// The instance's mask placed at (x, y) against another's current shape, exactly; only asked once
+// the two are within reach, so the far case never builds a shape.
+bool mask_meets(const Instance& inst, double x, double y, const Instance& other) {
+  Probe probe;
+  std::optional<Shape> moved;
+  if (x != inst.x || y != inst.y) {
+    if (!(moved = shape_of(inst, x, y))) return false;
+    probe.set(*moved);
+  } else {
+    const CachedShape& mine = current_shape(inst);
+    if (!mine.shape) return false;
+    probe.set(mine);
+  }
+  return meets_current_shape(probe, other);
 }
 
 }  // namespace
 
 Instance* collision_shape(Runtime& runtime, const Shape& shape, int target, bool precise, const Instance* not_me) {
-  const Probe probe = probe_for(runtime, shape);
-  return first_meeting(runtime, target, not_me, [&](const Instance& other) { return probe_meets(probe, other, precise); });
+  const Probe probe = probe_for(shape);
+  const SpriteRegistry& sprites = runtime.sprites();
+  return first_meeting(runtime, target, not_me,
+                       [&](const Instance& other) { return probe_meets(probe, sprites, other, precise); });
 }
 
 Instance* collision_point(Runtime& runtime, double x, double y, int target, bool precise, const Instance* not_me) {
@@ -161,25 +181,11 @@ Instance* collision_circle(Runtime& runtime, double x, double y, double radius, 
 // everything it asks about never turns its mask at all.
 Instance* instance_place(const Instance& inst, double x, double y, int target) {
   const SpriteRegistry& sprites = inst.runtime().sprites();
-  if (!sprites.get(mask_sprite(inst))) return nullptr;
-  const bool at_own_place = x == inst.x && y == inst.y;
-  std::optional<Shape> moved;
-  Probe probe;
-  probe.centre = {x, y};
-  probe.reach = reach_of(sprites, inst);
-  probe.sprites = &sprites;
-  bool built = false;
+  const SpriteId mask = mask_sprite(inst);
+  if (!sprites.get(mask)) return nullptr;
+  const Disc disc{{x, y}, sprites.reach(mask) * std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale))};
   return first_meeting(inst.runtime(), target, &inst, [&](const Instance& other) {
-    if (!within_reach(probe, other)) return false;
-    if (!built) {
-      built = true;
-      if (!at_own_place) {
-        if ((moved = shape_of(inst, x, y))) probe.set(*moved);
-      } else if (const CachedShape& mine = current_shape(inst); mine.shape) {
-        probe.set(mine);
-      }
-    }
-    return probe.shape && meets_current_shape(probe, other);
+    return disc.reaches(sprites, other) && mask_meets(inst, x, y, other);
   });
 }
 
