@@ -3,6 +3,7 @@
 #include "core/anim/anim.h"
 #include "core/view/fader.h"
 #include "game_window_fixture.h"
+#include "white_room.h"
 #include "text/dialog_queue.h"
 #include "text/dialog_layout.h"
 #include "text/text_typer.h"
@@ -12,14 +13,6 @@ namespace {
 
 constexpr Rgb kBone{244, 240, 228};
 constexpr Rgb kEyeLight{80, 160, 255};
-
-struct WhiteRoom : rt::Instance {
-  void on_draw() override {
-    rt::Renderer& r = runtime().renderer();
-    r.set_colour(rt::c_white);
-    r.draw_rectangle(0, 0, rt::kGameWidth - 1, rt::kGameHeight - 1, false);
-  }
-};
 
 class PortraitWindowTest : public GameWindowTest {
  protected:
