@@ -1,5 +1,6 @@
 // The fights' faces: the face frame of their enemies, and the FIGHT button's slide into the
 // middle at the end of the brom core fight. Each does nothing while its instance does not exist.
+#include <string_view>
 #include <utility>
 
 #include "core/anim/anim.h"
@@ -12,9 +13,9 @@
 namespace hw {
 
 void add_fight_face_commands(Game& game) {
-  for (auto [command, enemy] : {std::pair{"nimbra_face", "battle_enemy_nimbra"},
-                                std::pair{"brom_core_face", "battle_enemy_brom_core"}}) {
-    register_typer_command(game, command, [enemy](CommandContext& ctx, CommandArgs args) {
+  for (const auto& [command, enemy_class] : {std::pair{"nimbra_face", "battle_enemy_nimbra"},
+                                            std::pair{"brom_core_face", "battle_enemy_brom_core"}}) {
+    register_typer_command(game, command, [enemy = std::string_view(enemy_class)](CommandContext& ctx, CommandArgs args) {
       auto n = number_arg(args, 0);
       if (Game* g = command_game(ctx); g && n)
         for_each_by_name(*g, enemy, [&](rt::Instance& e) { e.set_field("_face", *n); });
