@@ -6,6 +6,7 @@
 #include "battle/battle_fader.h"
 #include "battle/battle_result_flee.h"
 #include "battle/battle_turn.h"
+#include "battle/typer_commands.h"
 #include "battle/board/register_board.h"
 #include "battle/encounter/encounter_anim.h"
 #include "battle/encounter/encounter_table.h"
@@ -45,6 +46,7 @@ void register_battle(Game& game) {
   game.classes().add<battle_bg, rt::Instance>("battle_bg");
   game.add_room({.name = "room_battle", .instances = {{.class_name = "battle"}}});
   fill_world_seams(game);
+  add_battle_typer_commands(game);
 }
 
 }  // namespace hw

@@ -4,10 +4,14 @@
 #include <array>
 #include <cmath>
 
+#include "core/game.h"
 #include "core/util/colours.h"
+#include "text/text_typer.h"
 #include "text/typer_state.h"
 
 namespace hw {
+
+Game* command_game(const CommandContext& ctx) { return ctx.typer ? &game_of(*ctx.typer) : nullptr; }
 
 std::optional<int> index_arg(CommandArgs args, std::size_t i, int lo, int hi) {
   auto n = number_arg(args, i);

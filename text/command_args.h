@@ -7,6 +7,12 @@
 
 namespace hw {
 
+class Game;
+
+// The game of the typer running a command; null for an engine running on its own, where game
+// commands do nothing.
+Game* command_game(const CommandContext& ctx);
+
 inline const MarkupValue* arg_at(CommandArgs args, std::size_t i) { return i < args.size() ? &args[i] : nullptr; }
 
 inline std::optional<double> number_arg(CommandArgs args, std::size_t i) {

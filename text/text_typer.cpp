@@ -108,29 +108,4 @@ void text_typer::on_user(int n) {
   }
 }
 
-rt::FieldRef text_typer::member_field(std::string_view name) {
-  TyperState& s = engine_->state;
-  rt::FieldRef f = rt::find_member(name, {
-                                             {"text", &engine_->text()},
-                                             {"width", &engine_->width},
-                                             {"height", &engine_->height},
-                                             {"override_alpha_enabled", &override_alpha_enabled},
-                                             {"override_alpha", &override_alpha},
-                                             {"override_color_text_enabled", &override_color_text_enabled},
-                                             {"enemy_dialog", &enemy_dialog},
-                                             {"_char_x", &s.char_x},
-                                             {"_char_y", &s.char_y},
-                                             {"_speed", &s.speed},
-                                             {"_sleep", &s.sleep},
-                                             {"_paused", &s.paused},
-                                             {"_skipping", &s.skipping},
-                                             {"_instant", &s.instant},
-                                             {"_choice", &s.choice},
-                                             {"_face", &_face},
-                                             {"_face_linked", &_face_linked},
-                                             {"_char_linked", &_char_linked},
-                                         });
-  return std::holds_alternative<std::monostate>(f) ? rt::Instance::member_field(name) : f;
-}
-
 }  // namespace hw

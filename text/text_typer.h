@@ -50,7 +50,10 @@ class text_typer : public rt::Instance, public TyperSink {
   void end() override;
 
  protected:
+  // Every field of the typer by its name, as tweens and fights address them (typer_fields.cpp).
   rt::FieldRef member_field(std::string_view name) override;
+  // Keeps written groups, voices and choices within their tables.
+  void after_field_write(std::string_view name) override;
 
  private:
   void apply_overrides();
@@ -59,6 +62,10 @@ class text_typer : public rt::Instance, public TyperSink {
   std::optional<TyperEngine> engine_;
   std::vector<rt::InstanceId> _list_inst;
   double previous_x_ = 0, previous_y_ = 0;
+  // `_char_proc`, the 1-based read position, as a field: filled on each access, read back after a write.
+  double char_proc_ = 1;
+  // `_char_per_frame`: glyphs per typing tick, always 1.
+  double char_per_frame_ = 1;
 };
 
 }  // namespace hw

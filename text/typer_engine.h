@@ -2,6 +2,7 @@
 // The reveal stage: reads a typer's markup frame by frame, runs its commands and emits glyphs at
 // the speed the markup asks for. It knows no instances: glyphs, clears and the end go to a sink,
 // and everything outside (keys, sounds, the choice flag) comes through TyperServices.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ class TyperEngine {
   std::string& text() { return text_; }
   const std::string& text() const { return text_; }
   bool finished() const { return ended_ || pos_ >= text_.size(); }
+  // The read position, in bytes from the start of the text; setting it clamps to the text's end.
+  std::size_t position() const { return pos_; }
+  void set_position(std::size_t pos) { pos_ = std::min(pos, text_.size()); }
   // Talking while glyphs are being typed, waits between glyphs included.
   bool talking() const { return state.sleep <= 0 && !state.paused && !finished(); }
 

@@ -1,8 +1,6 @@
 #include "text/typer_talking.h"
 
-#include <string_view>
-
-#include "runtime/runtime.h"
+#include "text/linked_instances.h"
 #include "text/text_typer.h"
 
 namespace hw {
@@ -11,11 +9,7 @@ namespace {
 
 void talk_linked(rt::Runtime& run, std::string_view class_name, std::string_view id_field, double link, bool talking) {
   if (link == -1) return;
-  rt::ClassId cls = run.classes().find(class_name);
-  if (cls == rt::kNoone) return;
-  run.for_each(cls, [&](rt::Instance& inst) {
-    if (inst.get_number(id_field, -1) == link) inst.set_field("talking", talking ? 1.0 : 0.0);
-  });
+  for_each_linked(run, class_name, id_field, link, [&](rt::Instance& inst) { inst.set_field("talking", talking ? 1.0 : 0.0); });
 }
 
 }  // namespace

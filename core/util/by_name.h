@@ -4,7 +4,7 @@
 // A class that is not registered has no instances: the calls then do nothing.
 #include <string_view>
 
-#include "runtime/instance.h"
+#include "runtime/runtime.h"
 
 namespace hw {
 
@@ -19,5 +19,11 @@ bool exists_by_name(const Game& game, std::string_view class_name);
 void destroy_by_name(Game& game, std::string_view class_name);
 // The first live instance of the class (or of a descendant), or null.
 rt::Instance* first_by_name(Game& game, std::string_view class_name);
+// Runs `fn` on every live instance of the class and its descendants, in creation order.
+template <class F>
+void for_each_by_name(rt::Runtime& run, std::string_view class_name, F&& fn) {
+  rt::ClassId cls = run.classes().find(class_name);
+  if (cls != rt::kNoone) run.for_each(cls, fn);
+}
 
 }  // namespace hw

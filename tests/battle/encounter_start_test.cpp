@@ -3,6 +3,7 @@
 #include "battle/battle_ending.h"
 #include "core/music/bgm.h"
 #include "encounter_rig.h"
+#include "text/text_typer.h"
 
 namespace test {
 namespace {
@@ -153,6 +154,27 @@ TEST_F(EncounterStart, the_intro_ends_without_a_battle_when_its_player_or_encoun
     EXPECT_FALSE(game->room_persistent(field(*game)));
   }
 }
+
+TEST_F(EncounterStart, a_text_starts_an_encounter_without_intro_or_exclamation_unless_it_asks) {
+  struct Case {
+    const char* markup;
+    int intros, marks;
+  };
+  for (const Case& c : {Case{"{encounter 2}", 0, 0}, Case{"{encounter 2 1 true}", 0, 0},
+                        Case{"{encounter 2 true false}", 1, 0}, Case{"{encounter 2 true true}", 1, 1}}) {
+    SCOPED_TRACE(c.markup);
+    enter("room_field");
+    game->create<hw::text_typer>(0, 0)->set_text(c.markup);
+    frames(2);  // the intro puts its mark up in its first step
+    EXPECT_EQ(count("encounter_anim"), c.intros);
+    EXPECT_EQ(count("exclamation"), c.marks);
+    if (c.intros == 0) {
+      EXPECT_EQ(temp_flag(hw::FLAG_TEMP::ENCOUNTER), rt::Value(2.0)) << "started at once";
+    }
+    frames_until_room("room_battle");
+  }
+}
+
 
 }  // namespace
 }  // namespace test

@@ -3,6 +3,7 @@
 #include "core/anim/anim.h"
 #include "core/input/logical_inputs.h"
 #include "game_window_fixture.h"
+#include "white_room.h"
 #include "text/closed_captions.h"
 #include "text/dialog_queue.h"
 #include "text/typer_services.h"
@@ -10,16 +11,6 @@
 
 namespace test {
 namespace {
-
-// Fills the room white under everything, and advances the tweens as the world controller does.
-struct WhiteRoom : rt::Instance {
-  void on_step() override { hw::Anim_Step(hw::game_of(*this)); }
-  void on_draw() override {
-    rt::Renderer& r = runtime().renderer();
-    r.set_colour(rt::c_white);
-    r.draw_rectangle(0, 0, rt::kGameWidth - 1, rt::kGameHeight - 1, false);
-  }
-};
 
 class DialogWindowTest : public GameWindowTest {
  protected:
