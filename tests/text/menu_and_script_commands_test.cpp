@@ -65,8 +65,8 @@ TEST(ChoiceCommands, retry_and_give_up_arm_the_game_over_timers_and_any_other_an
     rig.veil->alpha = 0.5;
     hw::Player_SetTextTyperChoice(rig.game, c.choice);
     rig.type("{choice_retry}");
-    int armed = 0;
-    for (int i = 0; i < rt::kTimerCount; ++i) armed += screen->timer[static_cast<std::size_t>(i)] > 0;
+    int armed = 0;  // of the answers' timers; the screen's own timeline runs on another
+    for (int i : {7, 9, 10, 11}) armed += screen->timer[static_cast<std::size_t>(i)] > 0;
     EXPECT_EQ(armed, static_cast<int>(c.timers.size()));
     for (auto [timer, frames] : c.timers) EXPECT_EQ(screen->timer[static_cast<std::size_t>(timer)], frames);
     if (c.timers.empty()) {
