@@ -8,7 +8,8 @@
 #include "core/input/logical_inputs.h"
 #include "core/music/sound_effects.h"
 #include "core/util/language.h"
-#include "frontend/boot/boot_text.h"
+#include "core/util/screen_caption.h"
+#include "frontend/common/screen_texts.h"
 
 namespace hw {
 
@@ -37,7 +38,7 @@ void obj_controller::on_create() {
   Game& game = game_of(*this);
   const bool chinese = IsChs(game);
   prefix = chinese ? "{instant true}{scale 2}{font 0}" : "{instant true}{scale 2}{font 1}";
-  title = make_boot_typer(game, 140, 100,
+  title = make_screen_text(game, 140, 100,
                           prefix + (chinese ? "已检测到控制器。&你想使用哪种方式游玩?"
                                             : "Controller was detected.&Which playing method do you prefer?"));
   rebuild_options();
@@ -67,9 +68,9 @@ void obj_controller::rebuild_options() {
   const bool chinese = IsChs(game);
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
     const OptionText& o = kOptions[i];
-    destroy_boot_typer(game, this->*o.field);
+    destroy_screen_text(game, this->*o.field);
     const std::string colour = static_cast<int>(i) == choice ? "{color `yellow`}" : "";
-    this->*o.field = make_boot_typer(game, kOptionX, o.y, prefix + colour + std::string(chinese ? o.chinese : o.english));
+    this->*o.field = make_screen_text(game, kOptionX, o.y, prefix + colour + std::string(chinese ? o.chinese : o.english));
   }
 }
 
@@ -83,8 +84,8 @@ bool obj_controller::choice_taken() {
 
 void obj_controller::take_choice() {
   Game& game = game_of(*this);
-  destroy_boot_typer(game, title);
-  for (const OptionText& o : kOptions) destroy_boot_typer(game, this->*o.field);
+  destroy_screen_text(game, title);
+  for (const OptionText& o : kOptions) destroy_screen_text(game, this->*o.field);
   temp = 1;
   play_sound(game, "snd_menu_confirm");
   timer[0] = kControllerLeaveFrames;

@@ -8,8 +8,9 @@
 #include "core/input/logical_inputs.h"
 #include "core/music/sound_effects.h"
 #include "core/util/language.h"
-#include "frontend/boot/boot_text.h"
+#include "core/util/screen_caption.h"
 #include "frontend/boot/warning_flicker.h"
+#include "frontend/common/screen_texts.h"
 
 namespace hw {
 
@@ -49,7 +50,7 @@ void obj_warning::on_create() {
   Game& game = game_of(*this);
   play_sound(game, "snd_ding");
   for (const WarningText& t : IsChs(game) ? kChinese : kEnglish)
-    this->*t.field = make_boot_typer(game, t.x, t.y, std::string(t.head) + std::string(t.body));
+    this->*t.field = make_screen_text(game, t.x, t.y, std::string(t.head) + std::string(t.body));
 }
 
 void obj_warning::on_step() {

@@ -5,6 +5,7 @@
 #include "core/input/logical_inputs.h"
 #include "core/music/sound_effects.h"
 #include "core/util/language.h"
+#include "core/util/screen_caption.h"
 #include "frontend/common/screen_texts.h"
 #include "frontend/credits/credits_pages.h"
 #include "frontend/settings/season_dressing.h"
@@ -45,7 +46,7 @@ void obj_credits::build_page() {
 void obj_credits::on_step() {
   Game& g = game();
   a = make_season_particle(g).id();
-  g.renderer().window_set_caption(IsChs(g) ? "HarrowickEngine - 制作名单" : "HarrowickEngine - Credits");
+  set_screen_caption(g, "Credits", "制作名单");
   if (Input_IsPressed(g, INPUT::CANCEL)) g.room_goto(g.room_find("room_menu"));
   if ((Input_IsPressed(g, INPUT::LEFT) || Input_IsPressed(g, INPUT::UP)) && page > 0) turn(-1);
   if ((Input_IsPressed(g, INPUT::RIGHT) || Input_IsPressed(g, INPUT::DOWN)) && page < kCreditsPages - 1) turn(+1);

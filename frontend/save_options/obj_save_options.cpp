@@ -6,6 +6,7 @@
 #include "core/music/sound_effects.h"
 #include "core/save/slot_files.h"
 #include "core/util/language.h"
+#include "core/util/screen_caption.h"
 
 namespace hw {
 namespace {
@@ -26,7 +27,7 @@ void obj_save_options::on_step() {
   if (Input_IsPressed(g, INPUT::CANCEL)) ok = false;
   if (Input_IsPressed(g, INPUT::CONFIRM)) confirm();
   rebuild_texts();
-  g.renderer().window_set_caption(IsChs(g) ? "HarrowickEngine - 存档选项" : "HarrowickEngine - Save Options");
+  set_screen_caption(g, "Save Options", "存档选项");
 }
 
 void obj_save_options::on_user(int n) {

@@ -9,6 +9,7 @@
 #include "core/input/logical_inputs.h"
 #include "core/music/sound_effects.h"
 #include "core/util/language.h"
+#include "core/util/screen_caption.h"
 #include "core/view/border.h"
 #include "core/view/window_size.h"
 #include "core/world/world.h"
@@ -81,7 +82,7 @@ void obj_settings::circle_phrase() {
 void obj_settings::on_step() {
   Game& g = game();
   make_season_particle(g);
-  g.renderer().window_set_caption(IsChs(g) ? "HarrowickEngine - 设置" : "HarrowickEngine - Settings");
+  set_screen_caption(g, "Settings", "设置");
   apply_border();
   fullscreen = g.renderer().window_fullscreen() ? 2 : 1;
   clamp_values();

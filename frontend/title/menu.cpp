@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/util/language.h"
+#include "core/util/screen_caption.h"
 #include "frontend/title/special_names.h"
 #include "text/text_single.h"
 #include "text/text_typer.h"
@@ -45,7 +46,7 @@ void menu::set_state(int state) {
 
 void menu::on_step() {
   Game& g = game();
-  g.renderer().window_set_caption(IsChs(g) ? "HarrowickEngine - 菜单" : "HarrowickEngine - Menu");
+  set_screen_caption(g, "Menu", "菜单");
   switch (_menu) {
     case MENU_STATE::MAIN: step_main(); break;
     case MENU_STATE::NAMING: step_naming(); break;

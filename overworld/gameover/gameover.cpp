@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/music/sound_effects.h"
 #include "core/util/language.h"
+#include "core/util/screen_caption.h"
 #include "core/view/camera.h"
 #include "core/view/fader.h"
 #include "text/text_typer.h"
@@ -56,7 +57,7 @@ void gameover::on_create() {
 
 void gameover::on_step() {
   Game& g = game();
-  g.renderer().window_set_caption(IsChs(g) ? "HarrowickEngine - 不要放弃希望..." : "HarrowickEngine - Don't give up...");
+  set_screen_caption(g, "Don't give up...", "不要放弃希望...");
 }
 
 void gameover::on_timer(int n) {

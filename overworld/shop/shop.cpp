@@ -5,6 +5,7 @@
 #include "core/lists/item_list.h"
 #include "core/music/bgm.h"
 #include "core/util/language.h"
+#include "core/util/screen_caption.h"
 #include "core/view/filled_rectangle.h"
 #include "overworld/shop/shop_dialog.h"
 #include "overworld/shop/shop_dialog_typer.h"
@@ -78,7 +79,7 @@ void shop::on_room_start() {
 void shop::on_step() {
   if (_broken) return;
   Game& game = game_of(*this);
-  game.renderer().window_set_caption(IsChs(game) ? "HarrowickEngine - 商店" : "HarrowickEngine - Shop");
+  set_screen_caption(game, "Shop", "商店");
   switch (_state) {
     case SHOP_STATE::GREETING: return step_greeting(game);
     case SHOP_STATE::MENU: return step_menu(game);

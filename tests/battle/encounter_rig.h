@@ -8,24 +8,11 @@
 #include "battle/encounter/encounter_start.h"
 #include "battle/encounter/encounter_table.h"
 #include "core/flags/flag_store.h"
-#include "overworld/characters/char_player.h"
+#include "support/still_player.h"
 #include "world/world_fixture.h"
 
 namespace test {
 
-// A 10-px-high player character held still: a pixel at ten times its size that neither walks nor
-// moves the camera.
-struct StandInPlayer : hw::char_player {
-  void on_create() override {
-    sprite_index = runtime().sprites().find("spr_pixel");
-    image_xscale = image_yscale = 10;
-  }
-  void on_step() override {}
-  void on_end_step() override {}
-  void on_draw() override { rt::Instance::on_draw(); }
-  void on_timer(int /*n*/) override {}
-  void on_room_start() override {}
-};
 struct StandInTollan : rt::Instance {};
 
 class EncounterGame : public WorldGame {
@@ -34,7 +21,7 @@ class EncounterGame : public WorldGame {
   void SetUp() override {
     boot_and_settle([](hw::Game& g) {
       g.classes().add<Marker, rt::Instance>("marker");
-      g.classes().add<StandInPlayer, hw::char_player>("test_stand_in_player");
+      g.classes().add<StillPlayer, hw::char_player>("test_stand_in_player");
       g.classes().add<StandInTollan, rt::Instance>("battle_enemy_tollan");
       g.add_room({.name = "room_field",
                   .instances = {{.class_name = "test_stand_in_player", .x = 100, .y = 80}, {.class_name = "marker"}}});
@@ -50,7 +37,7 @@ class EncounterGame : public WorldGame {
     frames(1);
     if (!game->first<Marker>()) game->create<Marker>();
   }
-  rt::Instance* player() { return game->first<StandInPlayer>(); }
+  rt::Instance* player() { return game->first<StillPlayer>(); }
   hw::encounter_anim* intro() { return game->first<hw::encounter_anim>(); }
   rt::InstanceId marker() { return game->first<Marker>() ? game->first<Marker>()->id() : rt::kNoone; }
   double player_lock() { return player()->get_number("_moveable_encounter", -1); }

@@ -8,31 +8,19 @@
 #include "core/view/camera.h"
 #include "core/view/fader.h"
 #include "game_window_fixture.h"
-#include "overworld/characters/char_player.h"
+#include "support/still_player.h"
 #include "support/headless_runtime.h"
 #include "view/view_rig.h"
 
 namespace test {
 namespace {
 
-// A 10-px-high white player character at (100, 80), held still: a pixel at ten times its size.
-struct WindowPlayer : hw::char_player {
-  void on_create() override {
-    sprite_index = runtime().sprites().find("spr_pixel");
-    image_xscale = image_yscale = 10;
-  }
-  void on_step() override {}
-  void on_end_step() override {}
-  void on_draw() override { rt::Instance::on_draw(); }
-  void on_timer(int /*n*/) override {}
-  void on_room_start() override {}
-};
 
 class EncounterWindowTest : public GameWindowTest {
  protected:
   EncounterWindowTest() {
     ::setenv("ALSOFT_DRIVERS", "null", 1);
-    game.classes().add<WindowPlayer, hw::char_player>("test_window_player");
+    game.classes().add<StillPlayer, hw::char_player>("test_window_player");
     game.add_room({.name = "room_window_field", .instances = {{.class_name = "test_window_player", .x = 100, .y = 80}}});
     game.set_frame_rate(1000);
     make_view_objects(game);
