@@ -10,6 +10,7 @@
 #include "battle/board/register_board.h"
 #include "battle/encounter/encounter_anim.h"
 #include "battle/encounter/encounter_table.h"
+#include "battle/hud/battle_ui.h"
 #include "battle/menu/register_menu.h"
 #include "battle/soul/register_souls.h"
 #include "core/game.h"
@@ -37,6 +38,7 @@ void register_battle(Game& game) {
   game.classes().add<battle_result_flee, rt::Instance>("battle_result_flee");
   register_board(game);
   register_menu(game);
+  register_hud(game);
   register_souls(game);
   game.classes().add<encounter_anim, rt::Instance>("encounter_anim");
   game.classes().add<battle_enemy, rt::Instance>("battle_enemy");

@@ -1,6 +1,8 @@
 #include "battle/menu/menu_fight.h"
 
 #include "battle/board_link.h"
+#include "battle/fight/fight_effects.h"
+#include "battle/fight/fight_knife.h"
 #include "core/flags/flag_store.h"
 #include "core/game.h"
 #include "core/lists/class_kind.h"
@@ -41,6 +43,7 @@ void call_fight_event(Game& game, int event) {
 void register_menu_fight(Game& game) {
   game.classes().add<battle_menu_fight, rt::Instance>("battle_menu_fight");
   game.classes().add<battle_menu_fight_knife, battle_menu_fight>("battle_menu_fight_knife");
+  register_fight_effects(game);
 }
 
 }  // namespace hw

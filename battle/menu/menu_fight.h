@@ -1,7 +1,7 @@
 #pragma once
 // The FIGHT attack objects: the base class and the stock knife, made by page 2 from the class the
 // save holds. User events: 0 attack animation start, 1 damage display start, 2 finished. The aim
-// itself lives in the knife; here it is a bare object that the FIGHT aim fills in.
+// itself lives in the knife (battle/fight).
 #include "runtime/instance.h"
 
 namespace hw {
@@ -19,8 +19,6 @@ class battle_menu_fight : public rt::Instance {
  protected:
   rt::FieldRef member_field(std::string_view name) override;
 };
-
-class battle_menu_fight_knife : public battle_menu_fight {};
 
 // The attack class page 2 makes: the stored one when it descends from battle_menu_fight, else
 // the knife (the base alone takes no input, so it would hold page 2 for ever).

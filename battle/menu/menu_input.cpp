@@ -4,6 +4,7 @@
 
 #include "battle/enemy_slot_fields.h"
 #include "battle/enemy_slots.h"
+#include "battle/fight/fight_ops.h"
 #include "battle/menu/battle_button.h"
 #include "battle/menu/menu_cursor.h"
 #include "battle/menu/menu_geometry.h"
@@ -182,7 +183,7 @@ void mercy_page(Game& game) {
   }
 }
 
-// Pages 2 to 4 belong to the FIGHT object, which reads its own keys.
+// Page 2 belongs to the FIGHT object, which reads its own keys; pages 3 and 4 count down.
 struct PageInput {
   int page;
   void (*handle)(Game&);
@@ -191,7 +192,8 @@ constexpr PageInput kPages[] = {
     {MENU_PAGE::BUTTONS, buttons_page},        {MENU_PAGE::FIGHT_TARGET, fight_target_page},
     {MENU_PAGE::ACT_TARGET, act_target_page},  {MENU_PAGE::ACT_LIST, act_list_page},
     {MENU_PAGE::ITEM_LIST, item_list_page},    {MENU_PAGE::ITEM_OPERATION, item_operation_page},
-    {MENU_PAGE::MERCY, mercy_page},
+    {MENU_PAGE::MERCY, mercy_page},            {MENU_PAGE::FIGHT_ANIM, fight_anim_page},
+    {MENU_PAGE::FIGHT_DAMAGE, fight_damage_page},
 };
 
 }  // namespace

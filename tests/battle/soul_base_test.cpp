@@ -141,9 +141,9 @@ TEST_F(SoulBase, death_goes_to_the_game_over_with_the_screen_position_also_while
   hw::Battle_SetState(*game, hw::BATTLE_STATE::DIALOG);
   hw::Battle_SetDialog(*game, "a page the player reads");  // holds the dialog state
   hw::Player_SetHp(*game, 0);
-  hw::Player_SetKR(*game, 1);
+  hw::Player_SetKR(*game, 2);  // the HUD drains one point in this frame
   frames(1);
-  EXPECT_EQ(room(), "room_battle") << "HP 0 with KR 1 is alive";
+  EXPECT_EQ(room(), "room_battle") << "HP 0 with KR left is alive";
   hw::Player_SetHp(*game, 0);
   hw::Player_SetKR(*game, 0);
   frames(1);

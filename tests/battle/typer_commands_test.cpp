@@ -5,6 +5,7 @@
 
 #include "battle/battle_states.h"
 #include "battle/board/board_operations.h"
+#include "battle/hud/battle_ui.h"
 #include "battle/menu_ops.h"
 #include "battle/soul_calls.h"
 #include "battle/turn_ops.h"
@@ -101,6 +102,7 @@ TEST_F(TyperCommands, each_markup_changes_its_state_and_a_wrong_argument_changes
     hw::Anim_Destroy(*game, board().id());
     hw::Battle_SetBoardSize(*game, 65.0, 65.0, 283.0, 283.0, 0);
     game->first<ProbeTurn>()->timer[3] = -1;
+    game->first<hw::battle_ui>()->timer[0] = -1;  // no karma drain
     veil->alpha = 0;
     veil->timer[0] = -1;
     box->_top = box->_show_name = false;

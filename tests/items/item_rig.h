@@ -11,6 +11,7 @@
 #include "core/lists/item_list.h"
 #include "core/player/player_stats.h"
 #include "runtime/backend/headless.h"
+#include "support/pending_heals.h"
 #include "text/dialog_queue.h"
 #include "text/ui_dialog.h"
 

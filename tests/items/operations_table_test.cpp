@@ -168,7 +168,7 @@ TEST(ItemOperations, every_class_by_use_info_and_drop_in_both_languages_with_a_s
           rig.bag({"item_apple", row.cls, "item_cake"});
           rig.stats(10, 200, 2);
           ASSERT_TRUE(rig.call(row.cls, event, in_slot ? 1 : -1));
-          const Outcome got{rig.pages(), rig.sounds(), rig.bag_now(), hw::Player_GetHp(rig.game),
+          const Outcome got{rig.pages(), rig.sounds(), rig.bag_now(), hp_after_heals(rig.game),
                             hw::Player_GetHpMax(rig.game), hw::Player_GetKR(rig.game), rig.box_open()};
           EXPECT_EQ(got, expected(row, event, language, in_slot))
               << row.cls << " event " << event << " language " << language << (in_slot ? " slot 1" : " slot -1");

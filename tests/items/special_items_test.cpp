@@ -27,7 +27,7 @@ void seed_for_draw(ItemRig& rig, Wanted wanted) {
 struct SpecialItems : ::testing::Test {
   ScratchDir dir;
   ItemRig rig;
-  double hp() const { return hw::Player_GetHp(rig.game); }
+  double hp() { return hp_after_heals(rig.game); }
   double kr() const { return hw::Player_GetKR(rig.game); }
 };
 
@@ -46,7 +46,7 @@ TEST_F(SpecialItems, dorrit_says_what_the_use_ends_in) {
     fresh.game.global.kr = true;
     ASSERT_TRUE(fresh.call("item_dorrit", USE, 0));
     EXPECT_EQ(fresh.pages(), std::vector<std::string>{c.page}) << c.hp;
-    EXPECT_EQ(hw::Player_GetHp(fresh.game), c.hp_after) << c.hp;
+    EXPECT_EQ(hp_after_heals(fresh.game), c.hp_after) << c.hp;
     EXPECT_EQ(hw::Player_GetKR(fresh.game), 0) << c.hp;
     EXPECT_TRUE(fresh.game.global.kr);
     EXPECT_TRUE(fresh.bag_now().empty());
