@@ -178,9 +178,10 @@ Instance* collision_circle(Runtime& runtime, double x, double y, double radius, 
 }
 
 // The instance's own shape is built only once something comes within reach: a bullet far from
-// everything it asks about never turns its mask at all. An unknown mask sprite reaches everything
-// but has no shape, so it meets nothing.
+// everything it asks about never turns its mask at all. An instance without a sprite stops here;
+// an unknown sprite reaches everything but has no shape, so it meets nothing either.
 Instance* instance_place(const Instance& inst, double x, double y, int target) {
+  if (mask_sprite(inst) < 0) return nullptr;
   const SpriteRegistry& sprites = inst.runtime().sprites();
   const Disc disc{{x, y}, reach_of(sprites, inst)};
   return first_meeting(inst.runtime(), target, &inst, [&](const Instance& other) {
