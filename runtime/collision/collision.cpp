@@ -122,8 +122,8 @@ Probe probe_for(const Shape& shape) {
 }
 
 // The instance's mask placed at (x, y) against another's current shape, exactly; only asked once
-// the two are within reach, so the far case never builds a shape.
-bool mask_meets(const Instance& inst, double x, double y, const Instance& other) {
+// the two are within reach, so the far case never builds a shape (nor pays for this call's frame).
+[[gnu::noinline]] bool mask_meets(const Instance& inst, double x, double y, const Instance& other) {
   Probe probe;
   std::optional<Shape> moved;
   if (x != inst.x || y != inst.y) {
@@ -178,12 +178,12 @@ Instance* collision_circle(Runtime& runtime, double x, double y, double radius, 
 }
 
 // The instance's own shape is built only once something comes within reach: a bullet far from
-// everything it asks about never turns its mask at all.
+// everything it asks about never turns its mask at all. An instance without a sprite stops here;
+// an unknown sprite reaches everything but has no shape, so it meets nothing either.
 Instance* instance_place(const Instance& inst, double x, double y, int target) {
+  if (mask_sprite(inst) < 0) return nullptr;
   const SpriteRegistry& sprites = inst.runtime().sprites();
-  const SpriteId mask = mask_sprite(inst);
-  if (!sprites.get(mask)) return nullptr;
-  const Disc disc{{x, y}, sprites.reach(mask) * std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale))};
+  const Disc disc{{x, y}, reach_of(sprites, inst)};
   return first_meeting(inst.runtime(), target, &inst, [&](const Instance& other) {
     return disc.reaches(sprites, other) && mask_meets(inst, x, y, other);
   });

@@ -70,11 +70,12 @@ double extreme_radius_sq(const Affine& m, bool largest) {
 
 bool degenerate(const Affine& m) { return !(std::fabs(m.determinant()) > 0); }
 
-// Projects the polygon onto an axis.
-void project(const Polygon& poly, Vec2 axis, double& lo, double& hi) {
+// Projects the first n vertices of the polygon onto an axis. Inlined with the vertex counts, so
+// two parallelograms (every bullet against a box) are tested fully unrolled.
+[[gnu::always_inline]] inline void project(const Polygon& poly, int n, Vec2 axis, double& lo, double& hi) {
   lo = std::numeric_limits<double>::infinity();
   hi = -lo;
-  for (int i = 0; i < poly.n; ++i) {
+  for (int i = 0; i < n; ++i) {
     double d = dot(poly.v[static_cast<std::size_t>(i)], axis);
     lo = std::min(lo, d);
     hi = std::max(hi, d);
@@ -82,19 +83,26 @@ void project(const Polygon& poly, Vec2 axis, double& lo, double& hi) {
 }
 
 // True when some edge normal of `poly` separates it from `other`; counts the axes tried.
-bool has_separating_axis(const Polygon& poly, const Polygon& other, int& axes) {
-  int edges = std::min(poly.n - 1, 2);
+[[gnu::always_inline]] inline bool has_separating_axis(const Polygon& poly, int n, const Polygon& other, int m,
+                                                       int& axes) {
+  int edges = std::min(n - 1, 2);
   for (int i = 0; i < edges; ++i) {
-    Vec2 a = poly.v[static_cast<std::size_t>(i)], b = poly.v[static_cast<std::size_t>((i + 1) % poly.n)];
+    Vec2 a = poly.v[static_cast<std::size_t>(i)], b = poly.v[static_cast<std::size_t>((i + 1) % n)];
     Vec2 normal{a.y - b.y, b.x - a.x};
     if (normal.x == 0 && normal.y == 0) continue;
     ++axes;
     double lo1, hi1, lo2, hi2;
-    project(poly, normal, lo1, hi1);
-    project(other, normal, lo2, hi2);
+    project(poly, n, normal, lo1, hi1);
+    project(other, m, normal, lo2, hi2);
     if (hi1 <= lo2 || hi2 <= lo1) return true;
   }
   return false;
+}
+
+[[gnu::always_inline]] inline bool polygons_overlap(const Polygon& a, int n, const Polygon& b, int m) {
+  int axes = 0;
+  if (has_separating_axis(a, n, b, m, axes) || has_separating_axis(b, m, a, n, axes)) return false;
+  return axes > 0;  // two points (or zero-length pieces) have no area to share
 }
 
 }  // namespace
@@ -173,9 +181,8 @@ bool contains(const Ellipse& e, Vec2 p) {
 }
 
 bool overlaps(const Polygon& a, const Polygon& b) {
-  int axes = 0;
-  if (has_separating_axis(a, b, axes) || has_separating_axis(b, a, axes)) return false;
-  return axes > 0;  // two points (or zero-length pieces) have no area to share
+  if (a.n == 4 && b.n == 4) return polygons_overlap(a, 4, b, 4);
+  return polygons_overlap(a, a.n, b, b.n);
 }
 
 bool overlaps(const Polygon& poly, const Ellipse& e) {

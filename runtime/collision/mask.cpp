@@ -35,35 +35,58 @@ geom::Ellipse local_ellipse(const Affine& to_world, double l, double t, double r
 
 }  // namespace
 
-std::optional<Shape> mask_shape(const SpriteInfo& sprite, const Placement& p, bool precise) {
+void place_mask_shape(const SpriteInfo& sprite, const Placement& p, std::optional<Shape>& out, bool precise) {
   const BoundingBox& box = sprite.bbox;
-  if (!usable(p) || box.right < box.left || box.bottom < box.top) return std::nullopt;
+  if (!usable(p) || box.right < box.left || box.bottom < box.top) {
+    out.reset();
+    return;
+  }
   Affine to_world = geom::sprite_to_world({p.x, p.y}, {sprite.xorigin, sprite.yorigin}, {p.xscale, p.yscale}, p.angle);
   double l = box.left, t = box.top, r = box.right + 1.0, b = box.bottom + 1.0;
-  Polygon turned = geom::transformed(geom::make_box(l, t, r, b), to_world);
+  // Boxes, the common masks, have their four corners written straight into the shape.
+  auto corners = [&]() -> Polygon& {
+    Polygon& turned = std::get<Polygon>(out.emplace(std::in_place_type<Polygon>));
+    turned = geom::transformed(geom::make_box(l, t, r, b), to_world);
+    return turned;
+  };
   switch (sprite.mask) {
     case MaskKind::Rectangle: {
+      Polygon& turned = corners();
       geom::Box around = geom::bounds_of(turned);
-      return Shape{geom::make_box(around.left, around.top, around.right, around.bottom)};
+      turned = geom::make_box(around.left, around.top, around.right, around.bottom);
+      return;
     }
     case MaskKind::RotatedRectangle:
-      return Shape{turned};
+      corners();
+      return;
     case MaskKind::Ellipse:
-      return Shape{local_ellipse(to_world, l, t, r, b)};
+      out = Shape{local_ellipse(to_world, l, t, r, b)};
+      return;
     case MaskKind::Ring: {
       geom::Ellipse outer = local_ellipse(to_world, l, t, r, b);
       double hole = sprite.ring_hole_radius, cx = (l + r) / 2, cy = (t + b) / 2;
-      if (!(hole > 0)) return Shape{outer};
-      return Shape{Ring{outer, local_ellipse(to_world, cx - hole, cy - hole, cx + hole, cy + hole)}};
+      if (!(hole > 0)) out = Shape{outer};
+      else out = Shape{Ring{outer, local_ellipse(to_world, cx - hole, cy - hole, cx + hole, cy + hole)}};
+      return;
     }
     case MaskKind::Precise: {
       const std::vector<std::uint8_t>* bits = precise ? frame_bits(sprite, p.frame) : nullptr;
-      if (!bits) return Shape{turned};
-      return Shape{PixelMask{bits->data(), sprite.width, sprite.height, box.left, box.top, box.right, box.bottom,
-                             to_world, to_world.inverse()}};
+      if (!bits) {
+        corners();
+        return;
+      }
+      out = Shape{PixelMask{bits->data(), sprite.width, sprite.height, box.left, box.top, box.right, box.bottom,
+                            to_world, to_world.inverse()}};
+      return;
     }
   }
-  return std::nullopt;
+  out.reset();
+}
+
+std::optional<Shape> mask_shape(const SpriteInfo& sprite, const Placement& p, bool precise) {
+  std::optional<Shape> shape;
+  place_mask_shape(sprite, p, shape, precise);
+  return shape;
 }
 
 std::optional<Shape> shape_of(const Instance& inst, double x, double y, bool precise) {

@@ -22,6 +22,9 @@ struct Placement {
 // The mask of `sprite` placed so. No shape for a zero (or non-finite) scale or an empty bbox.
 // With precise false a per-pixel mask counts as its turned bbox rectangle.
 std::optional<Shape> mask_shape(const SpriteInfo& sprite, const Placement& placement, bool precise = true);
+// The same shape written into `out` in place (empty when there is none), as a cache rebuilds it.
+void place_mask_shape(const SpriteInfo& sprite, const Placement& placement, std::optional<Shape>& out,
+                      bool precise = true);
 
 // The instance's shape with its mask at (x, y). An instance with neither a mask nor a sprite,
 // or whose sprite is unknown, has no collision shape: nothing meets it.

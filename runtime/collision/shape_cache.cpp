@@ -31,13 +31,15 @@ const CachedShape& current_shape(const Instance& inst) {
   if (c.built && c.key == key) return c;
   c.key = key;
   c.built = true;
-  c.shape.reset();
   if (sprite)
-    c.shape = mask_shape(*sprite, {inst.x, inst.y, inst.image_xscale, inst.image_yscale, inst.image_angle,
-                                   inst.image_index});
-  c.bounds = c.shape ? bounds_of(*c.shape) : geom::Box{};
+    place_mask_shape(*sprite, {inst.x, inst.y, inst.image_xscale, inst.image_yscale, inst.image_angle, inst.image_index},
+                     c.shape);
+  else
+    c.shape.reset();
+  const geom::Polygon* polygon = c.shape ? std::get_if<geom::Polygon>(&*c.shape) : nullptr;
+  c.bounds = polygon ? geom::bounds_of(*polygon) : c.shape ? bounds_of(*c.shape) : geom::Box{};
   c.finite = c.shape && finite(c.bounds);
-  c.polygon = c.shape && std::holds_alternative<geom::Polygon>(*c.shape);
+  c.polygon = polygon != nullptr;
   return c;
 }
 
