@@ -45,6 +45,28 @@ TEST_F(DebugGame, tab_cycles_the_window_scale_with_border_and_fullscreen_too) {
   EXPECT_EQ(world()._window_size, 3);
 }
 
+TEST_F(DebugGame, f12_cycles_the_difficulty_with_full_hp_and_f5_switches_the_language) {
+  hw::Player_SetHp(*game, 1);
+  for (double mode : {1.0, 2.0, 0.0}) {
+    press({key::F1 + 11});
+    EXPECT_EQ(game->global.mode, mode);
+  }
+  EXPECT_EQ(hw::Player_GetHp(*game), hw::Player_GetHpMax(*game));
+  press({key::F1 + 4});
+  EXPECT_EQ(game->global.language, 1);
+  press({key::F1 + 4});
+  EXPECT_EQ(game->global.language, 0);
+}
+
+TEST_F(DebugGame, page_down_starts_no_encounter_the_table_lacks) {
+  const std::string here = room();
+  answer("99");
+  press({key::PageDown});
+  frames(30);
+  EXPECT_EQ(room(), here);
+  EXPECT_EQ(count("battle"), 0);
+}
+
 TEST_F(DebugGame, f_takes_only_a_whole_slot_from_0_to_9) {
   struct Case {
     const char* answer;
