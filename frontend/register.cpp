@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "core/register.h"
 #include "frontend/boot/register.h"
+#include "frontend/debug/obj_debug.h"
 #include "frontend/option_screens.h"
 #include "frontend/title/register.h"
 #include "frontend/touch/register.h"
@@ -17,6 +18,7 @@ void add_placeholder_rooms(Game& game) {
 
 void register_frontend(Game& game) {
   register_boot(game);
+  register_debug(game);
   register_title(game);
   register_touch(game);
   register_option_screens(game);

@@ -8,6 +8,7 @@
 #include "core/save/save_summary.h"
 #include "core/util/language.h"
 #include "frontend/title/menu.h"
+#include "frontend/title/stored_room.h"
 #include "frontend/title/menu_colours.h"
 #include "runtime/files/files.h"
 #include "text/markup_escape.h"
@@ -60,15 +61,14 @@ bool any_save_exists() {
 
 bool is_player_slot(int slot) { return slot >= 0 && slot < kPlayerSlots; }
 
-// A stored room that names no room, or the first room, enters the lobby.
+}  // namespace
+
 void goto_stored_room(Game& game) {
   const std::string stored = rt::as_string(Flag_Get(game, FLAG_TYPE::STATIC, FLAG_STATIC::ROOM));
   rt::RoomId room = stored == "room_init" ? -1 : game.room_find(stored);
   if (room < 0) room = game.room_find("room_lobby");
   game.room_goto(room);
 }
-
-}  // namespace
 
 void menu::build_main() {
   _mode = static_cast<int>(any_save_exists() ? MenuLayout::Saves : MenuLayout::FirstStart);

@@ -154,7 +154,7 @@ TEST_F(SoulBase, death_goes_to_the_game_over_with_the_screen_position_also_while
 
 TEST_F(SoulBase, undead_keeps_the_battle_with_hp_and_kr_at_0) {
   turn_with("battle_soul_red");
-  game->global.undead = true;
+  game->global.debug = game->global.undead = true;  // no-death mode lives only in debug mode
   hw::Player_SetHp(*game, -3);
   frames(2);
   EXPECT_EQ(room(), "room_battle");

@@ -17,7 +17,6 @@ namespace {
 struct RestartingScreen : test::WorldGame {
   void SetUp() override {
     boot_and_settle([](hw::Game& g) {
-      g.classes().add<test::StandIn<0>, rt::Instance>("obj_debug");
       g.classes().add<test::StandIn<1>, rt::Instance>("test_tweened");
     });
     frames(31);

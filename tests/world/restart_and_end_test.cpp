@@ -11,7 +11,6 @@ namespace {
 using RestartAndEnd = test::WorldGame;
 
 void register_service_stand_ins(hw::Game& g) {
-  g.classes().add<test::StandIn<3>, rt::Instance>("obj_debug");
   g.classes().add<test::EndStepProbe, rt::Instance>("test_probe");
 }
 

@@ -52,7 +52,7 @@ TEST_F(StartUp, stored_settings_are_applied) {
 }
 
 TEST_F(StartUp, the_first_room_holds_only_the_world_and_leaves_for_the_logo_after_30_frames) {
-  boot_and_settle([](hw::Game& g) { g.classes().add<test::StandIn<0>, rt::Instance>("obj_debug"); });
+  boot_and_settle();
   frames(28);
   EXPECT_EQ(room(), "room_init");
   EXPECT_EQ(count("obj_debug"), 0);
