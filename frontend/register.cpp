@@ -2,6 +2,7 @@
 #include "core/register.h"
 #include "frontend/boot/register.h"
 #include "frontend/debug/obj_debug.h"
+#include "frontend/games/register.h"
 #include "frontend/option_screens.h"
 #include "frontend/title/register.h"
 #include "frontend/touch/register.h"
@@ -11,7 +12,7 @@ namespace hw {
 namespace {
 // The screens the built ones lead to, as empty rooms until their screens are built.
 void add_placeholder_rooms(Game& game) {
-  for (const char* name : {"room_games", "room_gameover"})
+  for (const char* name : {"room_gameover"})
     if (game.room_find(name) < 0) game.add_room({.name = name});
 }
 }  // namespace
@@ -22,6 +23,7 @@ void register_frontend(Game& game) {
   register_title(game);
   register_touch(game);
   register_option_screens(game);
+  register_games(game);
   add_placeholder_rooms(game);
 }
 

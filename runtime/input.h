@@ -54,6 +54,11 @@ class Input {
   Point mouse_window() const { return mouse_window_; }
   Point mouse_game() const { return window_to_game(mouse_window_); }  // the 640x480 screen layer
   Point mouse_room() const { return view_.game_to_room(mouse_game()); }
+  // The window point that shows a room position this frame.
+  Point room_to_window(Point room) const {
+    const Point game = view_.room_to_game(room);
+    return mapping_ ? mapping_->game_to_window(game) : game;
+  }
 
   // Gamepads: the back end connects devices and feeds their buttons and axes by slot.
   Gamepads& pads() { return pads_; }

@@ -26,6 +26,9 @@ class Platform {
   virtual Date local_date() const;  // the machine's local calendar date
   // Opens the address in the system's browser; false when there is no browser to ask or it refused.
   virtual bool open_url(const std::string& /*url*/) { return false; }
+  // Moves the system pointer to the window point; false when it stayed (no window, or a system
+  // that lets no program move it).
+  virtual bool warp_mouse(double /*window_x*/, double /*window_y*/) { return false; }
 };
 
 }  // namespace rt

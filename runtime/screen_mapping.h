@@ -19,6 +19,7 @@ struct ScreenMapping {
   Point window_to_game(Point window) const {
     return {(window.x - offset_x) / (scale_x != 0 ? scale_x : 1), (window.y - offset_y) / (scale_y != 0 ? scale_y : 1)};
   }
+  Point game_to_window(Point game) const { return {game.x * scale_x + offset_x, game.y * scale_y + offset_y}; }
 };
 
 // The rectangle of the room the camera shows in the 640x480 game area.
@@ -28,6 +29,9 @@ struct ViewTransform {
 
   Point game_to_room(Point game) const {
     return {x + game.x * width / double(kGameWidth), y + game.y * height / double(kGameHeight)};
+  }
+  Point room_to_game(Point room) const {
+    return {(room.x - x) * kGameWidth / (width != 0 ? width : 1), (room.y - y) * kGameHeight / (height != 0 ? height : 1)};
   }
 };
 

@@ -25,6 +25,12 @@ class HeadlessPlatform : public Platform {
     return url_opens;
   }
 
+  // Records the point and answers `mouse_warps`.
+  bool warp_mouse(double window_x, double window_y) override {
+    mouse_warps_to.push_back({window_x, window_y});
+    return mouse_warps;
+  }
+
   // Runs at the next poll, in order: how tests feed input events into a frame.
   void queue(std::function<void(Runtime&)> event) { pending_.push_back(std::move(event)); }
 
@@ -33,6 +39,8 @@ class HeadlessPlatform : public Platform {
   std::optional<Date> date;  // a fixed date for tests; the machine's when empty
   std::vector<std::string> opened_urls;
   bool url_opens = true;
+  std::vector<Point> mouse_warps_to;
+  bool mouse_warps = true;
 
  private:
   double clock_ms_ = 0;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cmath>
+#include <string_view>
 
 #include "runtime/backend/sdl_gamepad.h"
 #include "runtime/backend/sdl_input.h"
@@ -57,5 +59,13 @@ std::string SdlPlatform::system_language() const {
 }
 
 bool SdlPlatform::open_url(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+// Wayland lets no program move the pointer; SDL would only pretend.
+bool SdlPlatform::warp_mouse(double window_x, double window_y) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!window_ || !window_->get() || (driver && std::string_view(driver) == "wayland")) return false;
+  SDL_WarpMouseInWindow(window_->get(), static_cast<int>(std::lround(window_x)), static_cast<int>(std::lround(window_y)));
+  return true;
+}
 
 }  // namespace rt

@@ -17,6 +17,7 @@ class SdlPlatform : public Platform {
   double millis() const override;
   std::string system_language() const override;
   bool open_url(const std::string& url) override;
+  bool warp_mouse(double window_x, double window_y) override;
   SdlWindow& window() { return *window_; }
 
  private:
