@@ -9,6 +9,7 @@
 
 #include "battle/battle.h"
 #include "bench/per_instance.h"
+#include "battle/soul_calls.h"
 #include "bullets/bone_makers.h"
 #include "core/game.h"
 #include "core/player/player_stats.h"
@@ -21,7 +22,10 @@ constexpr int kBones = 1000;
 
 // A controller that holds the battle in its turn and does nothing else.
 struct held_turn : hw::battle {
-  void on_create() override { _state = hw::BATTLE_STATE::TURN; }
+  void on_create() override {
+    _state = hw::BATTLE_STATE::TURN;
+    _player_inv = 30;
+  }
   void on_room_start() override {}
   void on_step() override {}
 };
@@ -34,7 +38,9 @@ struct Turn {
     hw::Game& g = *game;
     g.classes().add<held_turn, hw::battle>("bench_held_turn");
     g.start();
-    hw::Player_SetHp(g, 1e9);
+    hw::Player_SetHp(g, 20);
+    hw::Battle_SetEnemyAtk(g, 1);
+    g.global.undead = true;  // the soul takes every hit and lives
     g.create<held_turn>();
     hw::create_by_name(g, "battle_board", 0);
     hw::create_by_name_at(g, "battle_soul_red", 320, 320);
@@ -54,6 +60,7 @@ void bone_frames(benchmark::State& state, bool draws) {
   t.game->set_draw_events(draws);
   for (auto _ : state) t.game->step();
   report_per_instance(state, kBones, "per_bone");
+  state.counters["bullets"] = t.game->count(t.game->classes().find("battle_bullet"));
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 

@@ -8,7 +8,6 @@
 #include "battle/board/board_state.h"
 #include "bullets/battle_bullet_bone.h"
 #include "core/game.h"
-#include "core/lists/class_kind.h"
 
 namespace hw {
 
@@ -26,8 +25,11 @@ struct BoneSpec {
 };
 
 bool is_bone_class(Game& game, rt::ClassId cls) {
-  for (const char* kind : {"battle_bullet_bone", "battle_bullet_bone_hit", "battle_bullet_bone_shieldable"})
-    if (is_class_of_kind(game, rt::Value(double(cls)), kind)) return true;
+  const rt::ClassRegistry& classes = game.classes();
+  if (!classes.exists(cls)) return false;
+  for (rt::ClassId kind : {classes.id_of<battle_bullet_bone>(), classes.id_of<battle_bullet_bone_hit>(),
+                           classes.id_of<battle_bullet_bone_shieldable>()})
+    if (classes.is_a(cls, kind)) return true;
   return false;
 }
 
