@@ -11,38 +11,53 @@ namespace hw {
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF, kCyan = 0xFFFF00, kOrange = 0x00A5FF, kGreen = 0x00FF00;
-constexpr int kBlue = 0xFF0000, kPinkRed = 0x8040FF, kYellow = 0x00FFFF;
+// Colours as 0xBBGGRR.
+constexpr int kWhite = 0xFFFFFF, kCyan = 0xFFFF00, kOrange = 0x40A0FF, kGreen = 0x00FF00;
+constexpr int kShieldBlue = 0xFF4040, kShieldPink = 0x8C00ED, kYellow = 0x00FFFF;
 
 }  // namespace
 
 void battle_bullet::on_create() { depth = -500; }
 
-void battle_bullet::on_step() {
+void battle_bullet::on_step() { touch_test(); }
+
+void battle_bullet::touch_test() {
   Game& game = game_of(*this);
-  const rt::ClassId souls = game.classes().find("battle_soul");
+  const rt::ClassId souls = game.state<BulletClasses>().soul;
   if (souls != rt::kNoone && rt::place_meeting(*this, x, y, souls)) Battle_CallSoulEventBulletCollision(game, *this);
 }
 
 void battle_bullet::on_timer(int n) {
-  if (n == 0) apply_hit_rule(game_of(*this), *this);
+  if (n == 0) hit_once_this_frame();
 }
 
 void battle_bullet::on_user(int n) {
-  if (n == 0 || n == 15) apply_hit_rule(game_of(*this), *this);
+  if (n == 0 || n == 15) hit_once_this_frame();
   if (n == 1) runtime().destroy(*this);
 }
+
+void battle_bullet::hit_once_this_frame() {
+  const std::uint64_t frame = runtime().frame_count();
+  if (hit_frame_ == frame) return;
+  hit_frame_ = frame;
+  apply_hit();
+}
+
+void battle_bullet::apply_hit() { apply_hit_rule(game_of(*this), *this); }
 
 void battle_bullet::on_draw() {
   image_blend = tint();
   rt::Instance::on_draw();
 }
 
-int battle_bullet::tint() const {
+int tint_of_type(double type, int keep) {
   constexpr int kByType[] = {kWhite, kCyan, kOrange, kGreen};
-  const int t = static_cast<int>(type);
-  return t >= 0 && t < 4 ? kByType[t] : kWhite;
+  for (int t = 0; t < 4; ++t)
+    if (type == t) return kByType[t];
+  return keep;
 }
+
+int battle_bullet::tint() const { return tint_of_type(type, image_blend); }
 
 rt::FieldRef battle_bullet::member_field(std::string_view name) {
   rt::FieldRef own = rt::find_member(name, {{"type", &type}, {"damage_multipy", &damage_multipy}});
@@ -54,7 +69,13 @@ void battle_bullet_shieldable::on_create() {
   type = BULLET_TYPE::BLUE;
 }
 
-int battle_bullet_shieldable::tint() const { return type == BULLET_TYPE::ORANGE ? kPinkRed : kBlue; }
+int battle_bullet_shieldable::tint() const { return shieldable_tint(type, image_blend); }
+
+int shieldable_tint(double type, int keep) {
+  if (type == BULLET_TYPE::BLUE) return kShieldBlue;
+  if (type == BULLET_TYPE::ORANGE) return kShieldPink;
+  return keep;
+}
 
 rt::FieldRef battle_bullet_shieldable::member_field(std::string_view name) {
   rt::FieldRef own = rt::find_member(name, {{"enable", &enable}});
@@ -63,8 +84,12 @@ rt::FieldRef battle_bullet_shieldable::member_field(std::string_view name) {
 
 void battle_bullet_hit::on_step() {
   battle_bullet::on_step();
+  if (exists()) shot_test();
+}
+
+void battle_bullet_hit::shot_test() {
   Game& game = game_of(*this);
-  const rt::ClassId shots = game.classes().find("battle_soul_yellow_bullet");
+  const rt::ClassId shots = game.state<BulletClasses>().yellow_shot;
   if (shots == rt::kNoone) return;
   if (rt::Instance* shot = rt::instance_place(*this, x, y, shots)) {
     game.destroy(*shot);
@@ -73,5 +98,6 @@ void battle_bullet_hit::on_step() {
 }
 
 int battle_bullet_hit::tint() const { return kYellow; }
+int yellow_tint() { return kYellow; }
 
 }  // namespace hw

@@ -1,9 +1,11 @@
 #pragma once
 // The root of every bullet. While it overlaps the soul it calls the soul every frame; the soul,
 // unless invincible, calls back its user event 0, which runs the hit rule (user event 15, also
-// run by its timer 0). User event 1 ends the turn's bullets: the base destroys itself, and a
-// bullet that must outlive the turn overrides it. `type`: 0 white hurts, 1 blue hurts only while
+// run by its timer 0) at most once a frame, however many ways it is raised. User event 1 ends the
+// turn's bullets: the base destroys itself, and a bullet that must outlive the turn overrides it. `type`: 0 white hurts, 1 blue hurts only while
 // a direction is held, 2 orange only while none is, 3 green heals.
+#include <cstdint>
+
 #include "runtime/instance.h"
 
 namespace hw {
@@ -28,8 +30,25 @@ class battle_bullet : public rt::Instance {
 
  protected:
   rt::FieldRef member_field(std::string_view name) override;
-  // The tint of each type when drawn.
+  // The tint of each type when drawn; a type without one keeps the tint it has.
   virtual int tint() const;
+  // What user event 15 does; the guard around it keeps it to once a frame.
+  virtual void apply_hit();
+  // Calls the soul when the bullet's own mask at its place overlaps it.
+  void touch_test();
+
+ private:
+  void hit_once_this_frame();
+  std::uint64_t hit_frame_ = UINT64_MAX;
+};
+
+// The bullet's tint by type, or `keep` for a type without one.
+int tint_of_type(double type, int keep);
+
+// Class ids the bullets look up every frame, found once when the bullets register.
+struct BulletClasses {
+  rt::ClassId soul = rt::kNoone;
+  rt::ClassId yellow_shot = rt::kNoone;
 };
 
 // What the green soul's shields act on: an enabled one of the shield's type is destroyed by it.
@@ -43,6 +62,7 @@ class battle_bullet_shieldable : public battle_bullet {
   rt::FieldRef member_field(std::string_view name) override;
   int tint() const override;
 };
+int shieldable_tint(double type, int keep);  // blue for type 1, pink for 2, else `keep`
 
 // Cancels the yellow soul's shots: one it overlaps goes, and this bullet with it.
 class battle_bullet_hit : public battle_bullet {
@@ -51,6 +71,9 @@ class battle_bullet_hit : public battle_bullet {
 
  protected:
   int tint() const override;
+  // Removes the first yellow shot it overlaps, and itself with it.
+  void shot_test();
 };
+int yellow_tint();
 
 }  // namespace hw

@@ -20,14 +20,25 @@ bool direction_held(Game& game) {
   return false;
 }
 
-bool hurts(Game& game, double type) {
+}  // namespace
+
+bool soul_open_to_hits(Game& game) {
+  const rt::Instance* soul = soul_of(game);
+  return soul && soul->get_number("_inv", 0) == 0 && Battle_GetState(game) != BATTLE_STATE::END;
+}
+
+bool type_hurts(Game& game, double type) {
   if (type == BULLET_TYPE::WHITE) return true;
   if (type == BULLET_TYPE::BLUE) return direction_held(game);
   if (type == BULLET_TYPE::ORANGE) return !direction_held(game);
   return false;
 }
 
-void hurt(Game& game, const battle_bullet& bullet) {
+void hurt_soul(Game& game, const battle_bullet& bullet, HurtWay way) {
+  if (way == HurtWay::karma_only) {
+    Player_HurtKR(game);
+    return;
+  }
   Battle_CallSoulEventHurt(game);
   if (game.global.kr)
     Player_HurtKR(game);
@@ -35,11 +46,8 @@ void hurt(Game& game, const battle_bullet& bullet) {
     Player_Hurt(game, Battle_GetDamage(game, bullet.damage_multipy));
 }
 
-}  // namespace
-
-void apply_hit_rule(Game& game, battle_bullet& bullet) {
-  const rt::Instance* soul = soul_of(game);
-  if (!soul || soul->get_number("_inv", 0) != 0 || Battle_GetState(game) == BATTLE_STATE::END) return;
+void apply_hit_rule(Game& game, battle_bullet& bullet, HurtWay way) {
+  if (!soul_open_to_hits(game)) return;
   if (game.global.shielding) {
     play_sound(game, "snd_ding");
     return;
@@ -47,8 +55,8 @@ void apply_hit_rule(Game& game, battle_bullet& bullet) {
   if (bullet.type == BULLET_TYPE::GREEN) {
     Player_Heal(game, 1);
     play_sound(game, "snd_item_heal");
-  } else if (hurts(game, bullet.type)) {
-    hurt(game, bullet);
+  } else if (type_hurts(game, bullet.type)) {
+    hurt_soul(game, bullet, way);
   }
 }
 
