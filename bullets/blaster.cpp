@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/battle.h"
 #include "bullets/beam.h"
 #include "core/game.h"
 #include "core/music/sound_effects.h"
@@ -25,6 +24,15 @@ void restart_sound(Game& game, std::string_view sound, double gain = 1) {
   const rt::VoiceId voice = play_sound(game, sound);
   if (voice >= 0 && gain != 1) game.audio().set_gain(voice, gain);
 }
+
+// The maker's positional arguments, by name.
+struct BlasterSetup {
+  double xx, yy, ag_start, idealrot, pause, xscale, yscale, stay_time, move_time, type;
+  bool shake;
+  int sprite;
+  double ad;
+  int beam_spr;
+};
 
 }  // namespace
 
@@ -128,25 +136,15 @@ rt::FieldRef battle_bullet_blaster::member_field(std::string_view name) {
   return std::holds_alternative<std::monostate>(own) ? battle_bullet::member_field(name) : own;
 }
 
-struct BlasterSetup {
-  double xx, yy, ag_start, idealrot, pause, xscale, yscale, stay_time, move_time, type;
-  bool shake;
-  int sprite;
-  double ad;
-  int beam_spr;
-};
-
 battle_bullet_blaster* Battle_MakeBlaster(Game& game, double x, double y, double xx, double yy, double ag_start,
                                           double idealrot, double pause, double xscale, double yscale,
                                           double stay_time, double move_time, double type, bool shake, int sprite,
                                           rt::ClassId object, double charge, double ad, int beam_spr) {
-  const rt::ClassId base = game.classes().id_of<battle_bullet_blaster>();
-  const rt::ClassId cls = object == rt::kNoone ? base : object;
-  if (!battle_of(game) || !game.classes().exists(cls) || !game.classes().is_a(cls, base)) return nullptr;
   const BlasterSetup s{.xx = xx, .yy = yy, .ag_start = ag_start, .idealrot = idealrot, .pause = pause,
                        .xscale = xscale, .yscale = yscale, .stay_time = stay_time, .move_time = move_time,
                        .type = type, .shake = shake, .sprite = sprite, .ad = ad, .beam_spr = beam_spr};
-  auto* b = static_cast<battle_bullet_blaster*>(game.create(cls, x, y));
+  auto* b = make_in_battle<battle_bullet_blaster>(game, object, x, y);
+  if (!b) return nullptr;
   b->xx = s.xx;
   b->yy = s.yy;
   b->image_angle = b->ag_start = s.ag_start;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/battle.h"
 #include "battle/soul_calls.h"
 #include "bullets/beam.h"
 #include "bullets/hit_rule.h"
@@ -176,10 +175,8 @@ rt::FieldRef battle_bullet_line_bomb::member_field(std::string_view name) {
 }
 
 battle_bullet_line_bomb* Battle_MakeLineBomb(Game& game, double x, double y, const LineBombOptions& o) {
-  const rt::ClassId base = game.classes().id_of<battle_bullet_line_bomb>();
-  const rt::ClassId cls = o.object == rt::kNoone ? base : o.object;
-  if (!battle_of(game) || !game.classes().exists(cls) || !game.classes().is_a(cls, base)) return nullptr;
-  auto* b = static_cast<battle_bullet_line_bomb*>(game.create(cls, x, y));
+  auto* b = make_in_battle<battle_bullet_line_bomb>(game, o.object, x, y);
+  if (!b) return nullptr;
   auto put = [](auto& field, const auto& value) {
     if (value) field = *value;
   };
