@@ -59,7 +59,8 @@ TEST_F(BlasterWindowTest, a_crossing_bombs_lines_reach_the_screen_edges) {
     if (std::hypot(px - 10, py - 10) < 20) continue;  // leaves the screen at once
     SCOPED_TRACE(turn);
     ++edges;
-    const int ex = static_cast<int>(std::round(px - 2 * std::cos(d))), ey = static_cast<int>(std::round(py + 2 * std::sin(d)));
+    const int ex = static_cast<int>(std::round(px - 2 * std::cos(d)));
+    const int ey = static_cast<int>(std::round(py + 2 * std::sin(d)));
     EXPECT_EQ(rgb(ex, ey), aqua) << ex << "," << ey;
   }
   EXPECT_EQ(edges, 3) << "the rays that head into the screen";
