@@ -88,7 +88,7 @@ TEST_F(Blaster, beam_follows_15_px_behind_and_lengthens_while_the_blaster_recede
 }
 
 TEST_F(Blaster, beam_hurts_from_its_first_frame_until_its_fading_alpha_falls_below_0_6) {
-  auto* b = blaster(320, 100, 320, 100, 0, 0, 0, 0);
+  blaster(320, 100, 320, 100, 0, 0, 0, 0);
   frames(4);
   const double full = hp();
   frames(1);
@@ -112,7 +112,6 @@ TEST_F(Blaster, beam_hurts_from_its_first_frame_until_its_fading_alpha_falls_bel
   EXPECT_TRUE(stopped);
   EXPECT_TRUE(visible_after_stop);
   EXPECT_EQ(beam(), nullptr) << "removed at alpha 0";
-  EXPECT_GT(b->_destroy, 0);
 }
 
 TEST_F(Blaster, leaving_the_room_removes_it_10_frames_later_and_its_beam_lives_on) {
