@@ -1,6 +1,7 @@
 #include "bullets/battle_bullet.h"
 #include "bullets/battle_bullet_bone.h"
 #include "bullets/battle_platform.h"
+#include "bullets/blaster.h"
 #include "bullets/small_bullets.h"
 #include "core/game.h"
 #include "core/register.h"
@@ -21,6 +22,7 @@ void register_bullets(Game& game) {
   classes.add<battle_bullet_bone_hit, battle_bullet_hit>("battle_bullet_bone_hit");
   classes.add<battle_bullet_bone_shieldable, battle_bullet_shieldable>("battle_bullet_bone_shieldable");
   game.state<BulletClasses>() = {.soul = classes.find("battle_soul"), .yellow_shot = classes.find("battle_soul_yellow_bullet")};
+  register_blasters(game);
 }
 
 }  // namespace hw
