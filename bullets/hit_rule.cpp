@@ -20,12 +20,16 @@ bool direction_held(Game& game) {
   return false;
 }
 
-bool hurts(Game& game, double type) {
+}  // namespace
+
+bool bullet_type_hurts(Game& game, double type) {
   if (type == BULLET_TYPE::WHITE) return true;
   if (type == BULLET_TYPE::BLUE) return direction_held(game);
   if (type == BULLET_TYPE::ORANGE) return !direction_held(game);
   return false;
 }
+
+namespace {
 
 void hurt(Game& game, const battle_bullet& bullet) {
   Battle_CallSoulEventHurt(game);
@@ -47,7 +51,7 @@ void apply_hit_rule(Game& game, battle_bullet& bullet) {
   if (bullet.type == BULLET_TYPE::GREEN) {
     Player_Heal(game, 1);
     play_sound(game, "snd_item_heal");
-  } else if (hurts(game, bullet.type)) {
+  } else if (bullet_type_hurts(game, bullet.type)) {
     hurt(game, bullet);
   }
 }
