@@ -1,6 +1,7 @@
 #include "bullets/gun_shot.h"
 
 #include "battle/battle.h"
+#include "bullets/bullet_maker.h"
 #include "core/anim/anim.h"
 #include "core/game.h"
 #include "core/music/sound_effects.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kFadeIn = 1, kShot = 2, kShotEnd = 3, kRemove = 4;
 constexpr int kShotFrames = 2, kFadeOutFrames = 5, kRemoveAfter = 6;
-constexpr double kOvershoot = 1.70158;
 constexpr double kCopyAlpha = 0.65;
 
 }  // namespace
@@ -37,7 +37,7 @@ void battle_bullet_gun::on_timer(int n) {
     play_sound(game, prepare_snd);
     Anim_Create(game, me, "image_alpha", ANIM_TWEEN::LINEAR, ANIM_EASE::IN, 0, 1, static_cast<int>(spawn_time));
     Anim_Create(game, me, "aim_offset", ANIM_TWEEN::BACK, ANIM_EASE::IN, aim_offset, -aim_offset,
-                static_cast<int>(wait_time), static_cast<int>(spawn_time), kOvershoot);
+                static_cast<int>(wait_time), static_cast<int>(spawn_time));
     timer[kShot] = static_cast<int>(spawn_time + wait_time);
   } else if (n == kShot) {
     play_sound(game, shoot_snd);
@@ -83,10 +83,8 @@ rt::FieldRef battle_bullet_gun::member_field(std::string_view name) {
 }
 
 battle_bullet_gun* make_gun_shot(Game& game, double x, double y, const GunShotSettings& s) {
-  const rt::ClassId base = game.classes().id_of<battle_bullet_gun>();
-  const rt::ClassId cls = s.object == rt::kNoone ? base : s.object;
-  if (!battle_of(game) || !game.classes().exists(cls) || !game.classes().is_a(cls, base)) return nullptr;
-  auto* g = static_cast<battle_bullet_gun*>(game.create(cls, x, y));
+  auto* g = make_bullet_of<battle_bullet_gun>(game, s.object, x, y);
+  if (!g) return nullptr;
   if (s.image_angle) g->image_angle = *s.image_angle;
   if (s.type) g->type = *s.type;
   if (s.spawn_time) g->spawn_time = *s.spawn_time;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "bullets/bullet_maker.h"
 #include "battle/soul_calls.h"
 #include "bullets/hit_rule.h"
 #include "core/anim/anim.h"
@@ -141,10 +142,8 @@ battle_bullet_warning_knife* Battle_MakeKvKnife(Game& game, std::optional<double
   const double random_y = random.real_range(0, room_h);
   const double random_angle = random.real_range(-180, 180);
   const double random_type = static_cast<double>(random.integer(2));
-  const rt::ClassId base = game.classes().id_of<battle_bullet_warning_knife>();
-  const rt::ClassId cls = object == rt::kNoone ? base : object;
-  if (!battle_of(game) || !game.classes().exists(cls) || !game.classes().is_a(cls, base)) return nullptr;
-  auto* k = static_cast<battle_bullet_warning_knife*>(game.create(cls, x.value_or(random_x), y.value_or(random_y)));
+  auto* k = make_bullet_of<battle_bullet_warning_knife>(game, object, x.value_or(random_x), y.value_or(random_y));
+  if (!k) return nullptr;
   k->image_angle = image_angle.value_or(random_angle);
   k->type = type.value_or(random_type);
   if (width) k->width = *width;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "battle/battle.h"
+#include "bullets/bullet_maker.h"
 #include "battle/board/board_operations.h"
 #include "core/anim/anim.h"
 #include "core/game.h"
@@ -112,10 +113,8 @@ battle_bullet_friendlypellet* Battle_MakeFriendlyPellet(Game& game, double x, do
                          .tween = tween,
                          .object = object,
                          .sprite = sprite};
-  const rt::ClassId base = game.classes().id_of<battle_bullet_friendlypellet>();
-  const rt::ClassId cls = s.object == rt::kNoone ? base : s.object;
-  if (!battle_of(game) || !game.classes().exists(cls) || !game.classes().is_a(cls, base)) return nullptr;
-  auto* p = static_cast<battle_bullet_friendlypellet*>(game.create(cls, x, y));
+  auto* p = make_bullet_of<battle_bullet_friendlypellet>(game, s.object, x, y);
+  if (!p) return nullptr;
   p->targetx = targetx;
   p->targety = targety;
   if (s.type) p->type = *s.type;
