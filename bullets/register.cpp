@@ -3,6 +3,7 @@
 #include "bullets/battle_platform.h"
 #include "bullets/blaster.h"
 #include "bullets/small_bullets.h"
+#include "bullets/gun_pellet_knife_register.h"
 #include "core/game.h"
 #include "core/register.h"
 
@@ -23,6 +24,7 @@ void register_bullets(Game& game) {
   classes.add<battle_bullet_bone_shieldable, battle_bullet_shieldable>("battle_bullet_bone_shieldable");
   game.state<BulletClasses>() = {.soul = classes.find("battle_soul"), .yellow_shot = classes.find("battle_soul_yellow_bullet")};
   register_blasters(game);
+  register_gun_pellet_knife(game);
 }
 
 }  // namespace hw

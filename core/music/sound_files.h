@@ -18,10 +18,10 @@ inline constexpr std::array<std::string_view, 20> kMusicFiles = {
     "bgm_kv_p2_intro.ogg", "bgm_kv_p2_main.ogg",  "bgm_brom_core.ogg",   "bgm_draxel.ogg",
 };
 
-inline constexpr std::array<std::string_view, 54> kSoundNames = {
+inline constexpr std::array<std::string_view, 56> kSoundNames = {
     "snd_bone_out",        "snd_break_0",      "snd_break_1",       "snd_buy_item",
     "snd_cut",             "snd_damage",       "snd_ding",          "snd_encounter_soul_move",
-    "snd_exclamation",     "snd_flee",         "snd_hurt",          "snd_impact",
+    "snd_exclamation",     "snd_flee",         "snd_gun_prepare",  "snd_gun_shoot",     "snd_hurt",          "snd_impact",
     "snd_item_equip",      "snd_item_heal",    "snd_item_swallow",  "snd_kvknife_spawn",
     "snd_kvknife_warning", "snd_level_up",     "snd_logo",          "snd_menu_cancel",
     "snd_menu_confirm",    "snd_menu_switch",  "snd_niao",          "snd_noise",

@@ -68,6 +68,14 @@ constexpr EffectRecipe kEffects[] = {
        for (int i = 0; i < 5; ++i) noise(b, n, i * 0.1, 0.04, 0.5, 2500, 800, kThud);
        tone(b, Wave::Triangle, 900, 150, 0, 0.5, 0.2, kPluck);
      }},
+    {"snd_gun_prepare", 0.3, [](Buffer& b, Noise&) {
+       tone(b, Wave::Square, 600, 1200, 0, 0.12, 0.15, kBlip);
+       tone(b, Wave::Square, 1200, 0, 0.15, 0.05, 0.12, kBlip);
+     }},
+    {"snd_gun_shoot", 0.4, [](Buffer& b, Noise& n) {
+       noise(b, n, 0, 0.15, 0.7, 6000, 400, kThud);
+       tone(b, Wave::Square, 220, 80, 0, 0.1, 0.3, kThud);
+     }},
     {"snd_hurt", 0.35, [](Buffer& b, Noise& n) {
        tone(b, Wave::Square, 140, 60, 0, 0.18, 0.5, kThud);
        noise(b, n, 0, 0.08, 0.5, 2000, 300, kThud);

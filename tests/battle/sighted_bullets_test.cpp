@@ -1,0 +1,183 @@
+// Crosshair shots and warning knives: when they strike, and what a strike does.
+#include "bullets/gun_flash.h"
+#include "bullets/gun_shot.h"
+#include "bullets/knife.h"
+#include "bullets/pellet.h"
+#include "core/player/health.h"
+#include "soul_rig.h"
+#include "support/pending_heals.h"
+
+namespace test {
+namespace {
+
+class SightedBullets : public SoulGame {};
+
+// The shot comes on frame 1 + spawn + wait and hurts on that frame and the next only.
+TEST_F(SightedBullets, a_shot_hurts_only_on_its_two_frames_and_is_gone_six_frames_later) {
+  struct Row {
+    double spawn, wait;
+    int shot_frame;
+  };
+  const Row rows[] = {{10, 20, 31}, {1, 1, 3}, {5, 0, 6}};
+  turn_with("battle_soul_red");
+  ctl()._player_inv = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.shot_frame);
+    hw::Player_SetHp(*game, 20);
+    auto* gun = hw::Battle_GunShoot(*game, soul().x, soul().y, {}, {}, row.spawn, row.wait);
+    ASSERT_NE(gun, nullptr);
+    int hurt_frames = 0, last = 0;
+    for (int f = 1; f <= row.shot_frame + 10 && count("battle_bullet_gun") > 0; ++f) {
+      const double hp = hw::Player_GetHp(*game);
+      frames(1);
+      if (hw::Player_GetHp(*game) < hp) {
+        ++hurt_frames;
+        EXPECT_TRUE(f == row.shot_frame || f == row.shot_frame + 1) << f;
+      }
+      last = f;
+    }
+    EXPECT_EQ(hurt_frames, 2) << "no invincibility: both shot frames hurt";
+    EXPECT_EQ(last, row.shot_frame + 8) << "removed six frames after the shot ends";
+  }
+}
+
+// A knife's strike lands on the frame after the strip shows, even once the soul has moved off.
+TEST_F(SightedBullets, knife_strikes_by_type_red_kills_through_karma_and_green_heals) {
+  struct Row {
+    double type, kr;
+    bool shield;
+    double want_hp, want_kr;
+  };
+  const Row rows[] = {{0, 0, false, 6, 0}, {3, 0, false, 14, 0}, {0, 0, true, 10, 0}, {4, 5, false, 0, 0}};  // red kills: last
+  turn_with("battle_soul_red");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(&row - rows);
+    soul().x = 320;
+    hw::Player_SetHp(*game, 10);
+    hw::Player_SetKR(*game, row.kr);
+    game->global.shielding = row.shield;
+    const hw::battle_bullet_warning_knife* knife = hw::Battle_MakeKvKnife(*game, 320, 320, rt::kNoone, 0, row.type, 10, 3, 10, 4);
+    ASSERT_NE(knife, nullptr);
+    const rt::InstanceId id = knife->id();
+    frames(2);  // the strip shows on the second step
+    soul().x = 500;
+    frames(2);
+    EXPECT_EQ(hp_after_heals(*game), row.want_hp);
+    EXPECT_EQ(hw::Player_GetKR(*game), row.want_kr);
+    game->global.shielding = false;
+    if (rt::Instance* left = game->find(id)) game->destroy(*left);
+    if (row.type != hw::BULLET_TYPE::RED) frames(40);
+  }
+}
+
+TEST_F(SightedBullets, the_knife_maker_draws_four_numbers_whatever_it_is_given) {
+  turn_with("battle_soul_red", 100, 300);
+  game->random().set_seed(7);
+  hw::Battle_MakeKvKnife(*game, 1, 2, rt::kNoone, 3, 0);
+  const double after_given = game->random().real(1);
+  game->random().set_seed(7);
+  auto* k = hw::Battle_MakeKvKnife(*game);
+  EXPECT_EQ(game->random().real(1), after_given);
+  EXPECT_GE(k->type, 0);
+  EXPECT_LE(k->type, 2);
+}
+
+
+// With invincibility frames the second shot frame is blocked; the aim copies show only while the
+// crosshair is fully opaque, and a sprite of its own sets their distance.
+TEST_F(SightedBullets, invincibility_blocks_the_second_shot_frame_and_the_copies_need_full_opacity) {
+  turn_with("battle_soul_red");
+  ctl()._player_inv = 30;
+  auto* gun = hw::Battle_GunShoot(*game, soul().x, soul().y);
+  frames(9);
+  EXPECT_LT(gun->image_alpha, 1) << "still fading in";
+  frames(1);
+  EXPECT_EQ(gun->image_alpha, 1);
+  frames(22);
+  EXPECT_EQ(hw::Player_GetHp(*game), 19) << "one hurt over the two shot frames";
+  const rt::SpriteId pellet = game->sprites().find("spr_battle_pellet");
+  auto* own = hw::Battle_GunShoot(*game, 0, 0, {}, {}, {}, {}, {}, {}, {}, {}, {}, rt::kNoone, pellet);
+  EXPECT_EQ(own->aim_offset, 2 * game->sprites().get(pellet)->width);
+}
+
+class Gunman : public rt::Instance {
+ public:
+  double _body = 0, bodyx = 500, bodyy = 100;
+
+ protected:
+  rt::FieldRef member_field(std::string_view name) override {
+    rt::FieldRef own = rt::find_member(name, {{"_body", &_body}, {"bodyx", &bodyx}, {"bodyy", &bodyy}});
+    return std::holds_alternative<std::monostate>(own) ? rt::Instance::member_field(name) : own;
+  }
+};
+
+TEST_F(SightedBullets, a_figure_keeps_its_gun_raised_until_the_last_of_two_flashes_ends) {
+  turn_with("battle_soul_red", 100, 300);
+  game->classes().add<Gunman, rt::Instance>("test_gunman");
+  hw::Gun_AddGunmanFigure(*game, game->classes().find("test_gunman"));
+  auto* figure = game->create<Gunman>();
+  hw::Battle_GunShoot_Tollan(*game, 600, 300);
+  frames(10);
+  hw::Battle_GunShoot_Tollan(*game, 600, 300);
+  EXPECT_EQ(figure->_body, 8);
+  int lowered_at = 0;
+  for (int f = 10; f < 200 && !lowered_at; ++f) {
+    frames(1);
+    if (figure->_body == 0) lowered_at = f;
+  }
+  EXPECT_EQ(count("anim_gun_shoot"), 0) << "both flashes ended";
+  EXPECT_GT(lowered_at, 41) << "not before the second shot";
+  EXPECT_LT(lowered_at, 100);
+}
+
+// Positions after each frame of a pellet made at (100, 300).
+TEST_F(SightedBullets, a_pellet_glides_waits_and_flies_and_one_made_outside_comes_in) {
+  turn_with("battle_soul_red", 600, 400);
+  struct Row {
+    double tx, spd;
+    bool tween;
+    double wait, move;
+    int frame;
+    double want_x;
+  };
+  const Row rows[] = {
+      {200, 8, false, 35, 10, 6, 160},   // six tenths of the linear glide
+      {200, 8, false, 35, 10, 36, 208},  // the flight starts on frame 1 + wait
+      {200, 8, false, 35, 10, 38, 224},  // three frames of flight
+      {100, 8, false, 35, 10, 37, 116},  // target = start: still until the flight
+      {200, -8, false, 35, 10, 38, 176},  // backwards
+      {200, 8, true, 35, 10, 44, 192},   // pulled back by 16 over 8 frames, then flying
+      {200, 8, true, 35, 10, 46, 208},
+      {200, 8, false, 3, 10, 11, 208},   // the glide sets the position until it ends
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(&row - rows);
+    auto* p = hw::Battle_MakeFriendlyPellet(*game, 100, 300, row.tx, 300, {}, row.wait, row.move, row.spd, 0, {}, {},
+                                            row.tween);
+    frames(row.frame);
+    EXPECT_NEAR(p->x, row.want_x, 1e-6);
+    game->destroy(*p);
+  }
+  auto* outside = hw::Battle_MakeFriendlyPellet(*game, 672, 300, 672, 300, {}, 1, 1, 8, 180);
+  frames(20);
+  ASSERT_TRUE(outside->exists()) << "made outside, flying in";
+  EXPECT_LT(outside->x, 640);
+  frames(90);
+  EXPECT_FALSE(outside->exists()) << "gone once it left on the other side";
+}
+
+// In Easy the strike timer, a frame and a half, runs whole frames: the strike lands a frame later,
+// so the contact lands first and its invincibility blocks the strike.
+TEST_F(SightedBullets, in_easy_the_contact_comes_first_and_its_invincibility_blocks_the_strike) {
+  turn_with("battle_soul_red");
+  game->global.mode = 1;
+  ctl()._player_inv = 30;
+  hw::Player_SetHp(*game, 20);
+  hw::Battle_MakeKvKnife(*game, soul().x, soul().y, rt::kNoone, 0, 0, 10, 3, 10, 6);
+  frames(6);
+  EXPECT_EQ(hw::Player_GetHp(*game), 20 - hw::Battle_GetDamage(*game)) << "the contact, not the strike of 6";
+  game->global.mode = 0;
+}
+
+}  // namespace
+}  // namespace test
