@@ -158,12 +158,12 @@ TEST_F(SightedBullets, a_pellet_glides_waits_and_flies_and_one_made_outside_come
     EXPECT_NEAR(p->x, row.want_x, 1e-6);
     game->destroy(*p);
   }
-  auto* outside = hw::Battle_MakeFriendlyPellet(*game, 672, 300, 672, 300, {}, 1, 1, 8, 180);
+  const rt::InstanceId outside = hw::Battle_MakeFriendlyPellet(*game, 672, 300, 672, 300, {}, 1, 1, 8, 180)->id();
   frames(20);
-  ASSERT_TRUE(outside->exists()) << "made outside, flying in";
-  EXPECT_LT(outside->x, 640);
+  ASSERT_TRUE(game->exists(outside)) << "made outside, flying in";
+  EXPECT_LT(game->find(outside)->x, 640);
   frames(90);
-  EXPECT_FALSE(outside->exists()) << "gone once it left on the other side";
+  EXPECT_FALSE(game->exists(outside)) << "gone once it left on the other side";
 }
 
 // In Easy the strike timer, a frame and a half, runs whole frames: the strike lands a frame later,
