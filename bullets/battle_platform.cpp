@@ -7,6 +7,7 @@
 #include "battle/battle_states.h"
 #include "battle/board/board_operations.h"
 #include "battle/soul/soul_queries.h"
+#include "bullets/bullet_maker.h"
 #include "core/game.h"
 #include "runtime/collision/collision.h"
 
@@ -86,10 +87,8 @@ rt::FieldRef battle_platform::member_field(std::string_view name) {
 }
 
 battle_platform* Battle_MakePlatform(Game& game, double x, double y, const PlatformOptions& options) {
-  const rt::ClassId base = game.classes().id_of<battle_platform>();
-  const rt::ClassId cls = options.object == rt::kNoone ? base : options.object;
-  if (!battle_of(game) || !game.classes().exists(cls) || !game.classes().is_a(cls, base)) return nullptr;
-  auto* p = static_cast<battle_platform*>(game.create(cls, x, y));
+  auto* p = make_bullet_of<battle_platform>(game, options.object, x, y);
+  if (!p) return nullptr;
   if (options.sticky) p->sticky = *options.sticky;
   if (options.width) p->width = *options.width;
   if (options.angle) p->angle = *options.angle;

@@ -2,7 +2,6 @@
 // The beam a blaster fires: a pulsing band from the blaster's back across the screen. It never
 // moves by itself (its blaster places and lengthens it), hurts while its alpha is at least 0.6
 // and is drawn on the screen, unclipped by the board.
-#include "battle/battle.h"
 #include "bullets/battle_bullet.h"
 #include "core/game.h"
 
@@ -35,15 +34,5 @@ int blaster_tint(double type, int last);
 
 // The shake of a beam or a line bomb firing.
 void shake_for_firing(Game& game);
-
-// What the makers create at (x, y): `object`, or T when it is kNoone; null outside a battle or for
-// a class that is no T.
-template <class T>
-T* make_in_battle(Game& game, rt::ClassId object, double x, double y) {
-  const rt::ClassId base = game.classes().id_of<T>();
-  const rt::ClassId cls = object == rt::kNoone ? base : object;
-  if (!battle_of(game) || !game.classes().exists(cls) || !game.classes().is_a(cls, base)) return nullptr;
-  return static_cast<T*>(game.create(cls, x, y));
-}
 
 }  // namespace hw

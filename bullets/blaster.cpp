@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "bullets/beam.h"
+#include "bullets/bullet_maker.h"
 #include "core/game.h"
 #include "core/music/sound_effects.h"
 #include "runtime/collision/collision.h"
@@ -143,7 +144,7 @@ battle_bullet_blaster* Battle_MakeBlaster(Game& game, double x, double y, double
   const BlasterSetup s{.xx = xx, .yy = yy, .ag_start = ag_start, .idealrot = idealrot, .pause = pause,
                        .xscale = xscale, .yscale = yscale, .stay_time = stay_time, .move_time = move_time,
                        .type = type, .shake = shake, .sprite = sprite, .ad = ad, .beam_spr = beam_spr};
-  auto* b = make_in_battle<battle_bullet_blaster>(game, object, x, y);
+  auto* b = make_bullet_of<battle_bullet_blaster>(game, object, x, y);
   if (!b) return nullptr;
   b->xx = s.xx;
   b->yy = s.yy;

@@ -6,6 +6,7 @@
 
 #include "battle/soul_calls.h"
 #include "bullets/beam.h"
+#include "bullets/bullet_maker.h"
 #include "bullets/hit_rule.h"
 #include "core/anim/anim.h"
 #include "core/game.h"
@@ -175,7 +176,7 @@ rt::FieldRef battle_bullet_line_bomb::member_field(std::string_view name) {
 }
 
 battle_bullet_line_bomb* Battle_MakeLineBomb(Game& game, double x, double y, const LineBombOptions& o) {
-  auto* b = make_in_battle<battle_bullet_line_bomb>(game, o.object, x, y);
+  auto* b = make_bullet_of<battle_bullet_line_bomb>(game, o.object, x, y);
   if (!b) return nullptr;
   auto put = [](auto& field, const auto& value) {
     if (value) field = *value;

@@ -1,6 +1,7 @@
 #include "bullets/small_bullets.h"
 
 #include "battle/battle.h"
+#include "bullets/bullet_maker.h"
 #include "bullets/hit_rule.h"
 #include "core/game.h"
 #include "runtime/collision/collision.h"
@@ -53,10 +54,8 @@ void battle_bullet_jn::on_step() {
 
 battle_bullet_wave* Battle_MakeWave(Game& game, double x, double y, std::optional<double> type,
                                     std::optional<double> speed, std::optional<double> scale, rt::ClassId object) {
-  const rt::ClassId base = game.classes().id_of<battle_bullet_wave>();
-  const rt::ClassId cls = object == rt::kNoone ? base : object;
-  if (!battle_of(game) || !game.classes().exists(cls) || !game.classes().is_a(cls, base)) return nullptr;
-  auto* wave = static_cast<battle_bullet_wave*>(game.create(cls, x, y));
+  auto* wave = make_bullet_of<battle_bullet_wave>(game, object, x, y);
+  if (!wave) return nullptr;
   if (type) wave->type = *type;
   if (speed) wave->_speed = *speed;
   if (scale) wave->image_xscale = wave->image_yscale = *scale;
