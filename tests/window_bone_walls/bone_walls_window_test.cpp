@@ -1,5 +1,5 @@
 // The bone attacks in a real window battle: the warning box and circle clipped to the board, a
-// ring's rays inside it and none once shrunk, and a wall, a ring and the cube together.
+// ring's rays inside it and none once shrunk, and every wall, both rings and the cube on show.
 #include "battle/battle_states.h"
 #include "battle/soul_calls.h"
 #include "battle/turn_ops.h"
@@ -89,6 +89,22 @@ TEST_F(BoneWallsWindowTest, a_wall_a_ring_and_the_cube_together) {
   EXPECT_TRUE(lit(40, 360, 600, 384)) << "the wall in place";
   EXPECT_FALSE(lit(40, 392, 600, 400)) << "its hidden part clipped";
   EXPECT_TRUE(lit(200, 60, 440, 240)) << "the cube over the scene above the board";
+}
+
+// Side and top walls in place, a fixed ring of twelve round the soul and a grown animated row.
+TEST_F(BoneWallsWindowTest, the_other_walls_the_fixed_ring_and_an_animated_row) {
+  hw::Battle_MakeBoneWallLeft(game, 0, 30, -1);
+  hw::Battle_MakeBoneWallRight(game, 0, 30, -1);
+  hw::Battle_MakeBoneWallTop(game, 0, 20, -1);
+  hw::Battle_MakeBoneWallRound(game, 30, 45, 20, 0, 0);
+  hw::Battle_MakeBoneWallBottomAnim(game, 560, 360, 40, 0, 5, 20, 10, 2, 200, 0, 0);
+  frames(30);
+  EXPECT_TRUE(lit(40, 280, 60, 360)) << "the left wall";
+  EXPECT_TRUE(lit(580, 280, 600, 360)) << "the right wall";
+  EXPECT_TRUE(lit(100, 258, 540, 270)) << "the top wall";
+  EXPECT_EQ(rgb(365, 320), kWhite) << "ring bone 0, right of the soul";
+  EXPECT_EQ(rgb(320, 275), kWhite) << "ring bone 3, above it";
+  EXPECT_EQ(rgb(560, 360), kWhite) << "the animated row's first bone";
 }
 
 }  // namespace
