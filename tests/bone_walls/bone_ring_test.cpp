@@ -84,6 +84,10 @@ TEST_F(RotatingRings, eight_rays_set_before_they_exist_stand_45_degrees_apart_an
   EXPECT_EQ(made[0]->length, 80) << "grown";
   frames(600);
   EXPECT_EQ(made[0]->length, 80) << "no duration: no shrink";
+  EXPECT_EQ(hw::Battle_MakeBoneWallRound_Rotate(*game, 0, 80, 0, 30, -1, true, true,
+                                                game->classes().find("battle_bullet_bone")),
+            nullptr)
+      << "a class that is no ring";
 }
 
 TEST_F(RotatingRings, a_ring_warns_with_a_circle_through_its_inner_ends_unless_it_is_silent) {
