@@ -1,0 +1,60 @@
+// Plain bullets and the small kinds in a real window: the base and its blockable and yellow kinds
+// are clipped to the board and tinted by type; the ring wave and the spinners show outside it.
+#include "bullets/small_bullets.h"
+#include "window_probe_turn.h"
+
+namespace test {
+namespace {
+
+constexpr Rgb kCyan{0, 255, 255}, kOrange{255, 160, 64}, kLime{0, 255, 0}, kYellow{255, 255, 0};
+constexpr Rgb kShieldBlue{64, 64, 255}, kShieldPink{237, 0, 140};
+
+class BaseBulletsWindow : public ProbeTurnWindowTest {
+ protected:
+  // A bullet of `cls` and `type` at (x, y), its 8-px picture scaled 3 times.
+  void bullet(hw::Game& g, const char* cls, double x, double y, double type) {
+    rt::Instance* b = g.create(g.classes().find(cls), x, y);
+    b->sprite_index = g.sprites().find("spr_battle_bullet");
+    b->image_xscale = b->image_yscale = 3;
+    b->set_field("type", type);
+  }
+};
+
+TEST_F(BaseBulletsWindow, base_bullets_are_tinted_by_type_and_clipped_and_the_small_kinds_show_outside) {
+  enter_battle();
+  script().start = [&](hw::Game& g) {
+    soul_at(320, 360);
+    struct Placed {
+      const char* cls;
+      double x, type;
+    };
+    const Placed row[] = {{"battle_bullet", 100, 0}, {"battle_bullet", 160, 1}, {"battle_bullet", 220, 2},
+                          {"battle_bullet", 280, 3}, {"battle_bullet_shieldable", 400, 1},
+                          {"battle_bullet_shieldable", 460, 2}, {"battle_bullet_hit", 520, 0}};
+    for (const Placed& p : row) bullet(g, p.cls, p.x, 290, p.type);
+    bullet(g, "battle_bullet", 37, 330, 0);  // across the board's left edge
+    bullet(g, "battle_bullet", 320, 150, 1);  // above the board: not drawn
+    hw::Battle_MakeWave(g, 150, 120, 3, 0, 2);
+    // At its own quarter scale our 8-px spinner is a speck; a creator may scale it up.
+    rt::Instance* spinner = g.create(g.classes().find("battle_bullet_jn"), 500, 150);
+    spinner->image_xscale = spinner->image_yscale = 2;
+  };
+  play_turn();
+  frames(2);
+  screenshot("base_bullets");
+  EXPECT_EQ(rgb(100, 290), kWhite);
+  EXPECT_EQ(rgb(160, 290), kCyan);
+  EXPECT_EQ(rgb(220, 290), kOrange);
+  EXPECT_EQ(rgb(280, 290), kLime);
+  EXPECT_EQ(rgb(400, 290), kShieldBlue);
+  EXPECT_EQ(rgb(460, 290), kShieldPink);
+  EXPECT_EQ(rgb(520, 290), kYellow);
+  EXPECT_EQ(rgb(45, 330), kWhite) << "inside the board";
+  EXPECT_EQ(rgb(28, 330), kBlack) << "clipped outside";
+  EXPECT_FALSE(lit(305, 135, 336, 166)) << "a plain bullet above the board is not seen";
+  EXPECT_FALSE(find(kLime, 130, 100, 170, 140).empty()) << "the green wave above the board";
+  EXPECT_TRUE(lit(490, 100, 511, 160)) << "the spinner above the board";
+}
+
+}  // namespace
+}  // namespace test
