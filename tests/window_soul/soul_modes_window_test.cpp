@@ -107,7 +107,7 @@ TEST_F(SoulModesWindow, green_turns_its_shield_and_the_shield_stops_a_bullet_fro
 }
 
 // Blue falls onto the board's bottom, jumps with Up, stands on a platform, and a slam throws it
-// down with a shake.
+// against the top with a shake and, with landing damage on, 1 HP.
 TEST_F(SoulModesWindow, blue_falls_jumps_stands_on_a_platform_and_is_slammed) {
   play_soul("battle_soul_blue");
   auto& blue = dynamic_cast<hw::battle_soul_gravity&>(soul());
@@ -130,10 +130,14 @@ TEST_F(SoulModesWindow, blue_falls_jumps_stands_on_a_platform_and_is_slammed) {
   screenshot("battle_soul_blue_platform");
 
   game.first<hw::camera>()->shake_x = 0;
+  const double hp = hw::Player_GetHp(game);
   hw::BlueSoulControl(game, 90, 15);
+  blue.impact_damage = true;
   frames(15);
   EXPECT_NEAR(soul().y, 255 + kHalf, 1e-6) << "slammed against the top";
   EXPECT_GT(game.first<hw::camera>()->shake_x, 0) << "with a shake";
+  EXPECT_EQ(hw::Player_GetHp(game), hp - 1) << "and the landing's damage";
+  screenshot("battle_soul_blue_slam");
 }
 
 }  // namespace
