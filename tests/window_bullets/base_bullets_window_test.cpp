@@ -6,19 +6,7 @@
 namespace test {
 namespace {
 
-constexpr Rgb kCyan{0, 255, 255}, kOrange{255, 160, 64}, kLime{0, 255, 0}, kYellow{255, 255, 0};
-constexpr Rgb kShieldBlue{64, 64, 255}, kShieldPink{237, 0, 140};
-
-class BaseBulletsWindow : public ProbeTurnWindowTest {
- protected:
-  // A bullet of `cls` and `type` at (x, y), its 8-px picture scaled 3 times.
-  void bullet(hw::Game& g, const char* cls, double x, double y, double type) {
-    rt::Instance* b = g.create(g.classes().find(cls), x, y);
-    b->sprite_index = g.sprites().find("spr_battle_bullet");
-    b->image_xscale = b->image_yscale = 3;
-    b->set_field("type", type);
-  }
-};
+using BaseBulletsWindow = ProbeTurnWindowTest;
 
 TEST_F(BaseBulletsWindow, base_bullets_are_tinted_by_type_and_clipped_and_the_small_kinds_show_outside) {
   enter_battle();
@@ -31,9 +19,9 @@ TEST_F(BaseBulletsWindow, base_bullets_are_tinted_by_type_and_clipped_and_the_sm
     const Placed row[] = {{"battle_bullet", 100, 0}, {"battle_bullet", 160, 1}, {"battle_bullet", 220, 2},
                           {"battle_bullet", 280, 3}, {"battle_bullet_shieldable", 400, 1},
                           {"battle_bullet_shieldable", 460, 2}, {"battle_bullet_hit", 520, 0}};
-    for (const Placed& p : row) bullet(g, p.cls, p.x, 290, p.type);
-    bullet(g, "battle_bullet", 37, 330, 0);  // across the board's left edge
-    bullet(g, "battle_bullet", 320, 150, 1);  // above the board: not drawn
+    for (const Placed& p : row) make_bullet(p.cls, p.x, 290, p.type, 3);
+    make_bullet("battle_bullet", 37, 330, 0, 3);  // across the board's left edge
+    make_bullet("battle_bullet", 320, 150, 1, 3);  // above the board: not drawn
     hw::Battle_MakeWave(g, 150, 120, 3, 0, 2);
     // At its own quarter scale our 8-px spinner is a speck; a creator may scale it up.
     rt::Instance* spinner = g.create(g.classes().find("battle_bullet_jn"), 500, 150);

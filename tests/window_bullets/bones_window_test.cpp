@@ -12,9 +12,6 @@
 namespace test {
 namespace {
 
-constexpr Rgb kCyan{0, 255, 255}, kOrange{255, 160, 64}, kLime{0, 255, 0}, kYellow{255, 255, 0};
-constexpr Rgb kShieldBlue{64, 64, 255}, kShieldPink{237, 0, 140};
-
 class BonesWindow : public ProbeTurnWindowTest {
  protected:
   rt::ClassId cls(const char* name) { return game.classes().find(name); }

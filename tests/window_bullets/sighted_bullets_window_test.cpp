@@ -10,8 +10,6 @@
 namespace test {
 namespace {
 
-constexpr Rgb kCyan{0, 255, 255}, kLime{0, 255, 0};
-
 class SightedWindow : public ProbeTurnWindowTest {
  protected:
   double hp() { return hw::Player_GetHp(game); }

@@ -20,6 +20,10 @@
 
 namespace test {
 
+// The bullets' tints as the window shows them on white art.
+inline constexpr Rgb kCyan{0, 255, 255}, kOrange{255, 160, 64}, kLime{0, 255, 0}, kYellow{255, 255, 0};
+inline constexpr Rgb kShieldBlue{64, 64, 255}, kShieldPink{237, 0, 140};
+
 // What the probe turn does; a game-wide state, so the turn that the battle makes by name finds it.
 struct ProbeTurnScript {
   double turn_time = -1;  // endless unless the test gives a length
@@ -77,6 +81,14 @@ class ProbeTurnWindowTest : public BattleWindowTest {
     if (soul().class_id() != wanted) hw::Battle_SetSoul(game, wanted);
     soul().x = x;
     soul().y = y;
+  }
+  // A bullet of `cls` and `type` at (x, y) with the plain bullet's 8-px picture at `scale`.
+  rt::Instance* make_bullet(const char* cls, double x, double y, double type, double scale = 1) {
+    rt::Instance* b = game.create(game.classes().find(cls), x, y);
+    b->sprite_index = game.sprites().find("spr_battle_bullet");
+    b->image_xscale = b->image_yscale = scale;
+    b->set_field("type", type);
+    return b;
   }
   // Runs frames until `done`, at most `limit`; whether it came.
   bool frames_until(const std::function<bool()>& done, int limit = 300) {

@@ -31,12 +31,6 @@ class SoulModesWindow : public ProbeTurnWindowTest {
     const Box b = lit_box(40, 258, 600, 383);
     return {(b.left + b.right + 1) / 2.0, (b.top + b.bottom + 1) / 2.0};
   }
-  rt::Instance* make_bullet(const char* cls, double x, double y, double type) {
-    rt::Instance* b = game.create(game.classes().find(cls), x, y);
-    b->sprite_index = game.sprites().find("spr_battle_bullet");
-    b->set_field("type", type);
-    return b;
-  }
 };
 
 // Red goes where the arrows point, aqua the other way; the picture follows the soul.
