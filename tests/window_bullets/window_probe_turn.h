@@ -1,7 +1,7 @@
 #pragma once
 // A turn the test plays through the battle's own states in a real window: its preparation ends by
-// itself, and when the turn starts it runs the test's script, then the script's frame hook on each
-// of its steps. Registered under the test enemy's name for turn 0 too, so a FIGHT reaches it.
+// itself, and when the turn starts it runs the test's script. Registered under the test enemy's
+// name for turn 0 too, so a FIGHT reaches it. The fixture plays it with real key events.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -28,7 +28,6 @@ inline constexpr Rgb kShieldBlue{64, 64, 255}, kShieldPink{237, 0, 140};
 struct ProbeTurnScript {
   double turn_time = -1;  // endless unless the test gives a length
   std::function<void(hw::Game&)> start;
-  std::function<void(hw::Game&, int)> each_frame;  // with the turn's frame, 0 on its first step
 };
 
 struct WindowProbeTurn : hw::battle_turn {
@@ -39,17 +38,8 @@ struct WindowProbeTurn : hw::battle_turn {
       hw::Battle_SetTurnInfo(game, 0, script.turn_time);
       hw::Battle_SetTurnPreparationAutoEnd(game, true);
     }
-    if (n == hw::TURN_EVENT::TURN_START) {
-      frame_timer = 0;
-      if (script.start) script.start(game);
-    }
+    if (n == hw::TURN_EVENT::TURN_START && script.start) script.start(game);
     hw::battle_turn::on_user(n);
-  }
-  void on_step() override {
-    if (frame_timer < 0) return;
-    hw::Game& game = hw::game_of(*this);
-    if (const auto& each = game.state<ProbeTurnScript>().each_frame) each(game, static_cast<int>(frame_timer));
-    ++frame_timer;
   }
 };
 
@@ -128,7 +118,8 @@ class ProbeTurnWindowTest : public BattleWindowTest {
   // Writes the last frame to <name>.png in HARROWICK_SCREENSHOT_DIR when it is set, for a person
   // to look at.
   void screenshot(const std::string& name) {
-    if (const char* folder = std::getenv("HARROWICK_SCREENSHOT_DIR")) renderer.save_screenshot(std::string(folder) + "/" + name + ".png");
+    if (const char* folder = std::getenv("HARROWICK_SCREENSHOT_DIR"))
+      renderer.save_screenshot(std::string(folder) + "/" + name + ".png");
   }
 };
 

@@ -33,13 +33,15 @@ class SoulModesWindow : public ProbeTurnWindowTest {
   }
 };
 
-// Red goes where the arrows point, aqua the other way; the picture follows the soul.
-TEST_F(SoulModesWindow, red_moves_with_the_arrows_and_aqua_against_them) {
+// Red goes where the arrows point, aqua (also with yellow's aim) the other way; the picture
+// follows the soul.
+TEST_F(SoulModesWindow, red_moves_with_the_arrows_and_the_aqua_modes_against_them) {
   struct Row {
     const char* cls;
     double want_dx;
   };
-  for (const Row& row : {Row{"battle_soul_red", 20}, Row{"battle_soul_aqua", -20}}) {
+  const Row rows[] = {{"battle_soul_red", 20}, {"battle_soul_aqua", -20}, {"battle_soul_yellow_aqua", -20}};
+  for (const Row& row : rows) {
     SCOPED_TRACE(row.cls);
     play_soul(row.cls);
     ASSERT_NEAR(picture_centre().x, 320, 1);
