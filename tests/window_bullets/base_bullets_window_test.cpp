@@ -22,6 +22,7 @@ TEST_F(BaseBulletsWindow, base_bullets_are_tinted_by_type_and_clipped_and_the_sm
     for (const Placed& p : row) make_bullet(p.cls, p.x, 290, p.type, 3);
     make_bullet("battle_bullet", 37, 330, 0, 3);  // across the board's left edge
     make_bullet("battle_bullet", 320, 150, 1, 3);  // above the board: not drawn
+    make_bullet("battle_bullet", 560, 350, 0, 3)->depth = -700;  // into the surface after the board showed it
     hw::Battle_MakeWave(g, 150, 120, 3, 0, 2);
     // At its own quarter scale our 8-px spinner is a speck; a creator may scale it up.
     rt::Instance* spinner = g.create(g.classes().find("battle_bullet_jn"), 500, 150);
@@ -40,6 +41,7 @@ TEST_F(BaseBulletsWindow, base_bullets_are_tinted_by_type_and_clipped_and_the_sm
   EXPECT_EQ(rgb(45, 330), kWhite) << "inside the board";
   EXPECT_EQ(rgb(28, 330), kBlack) << "clipped outside";
   EXPECT_FALSE(lit(305, 135, 336, 166)) << "a plain bullet above the board is not seen";
+  EXPECT_FALSE(lit(545, 335, 576, 366)) << "nor one drawn in front of the board";
   EXPECT_FALSE(find(kLime, 130, 100, 170, 140).empty()) << "the green wave above the board";
   EXPECT_TRUE(lit(490, 100, 511, 160)) << "the spinner above the board";
 }
