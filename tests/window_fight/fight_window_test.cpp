@@ -9,6 +9,8 @@
 #include "battle/menu_ops.h"
 #include "battle/turn_ops.h"
 #include "bullets/bone_makers.h"
+#include "bullets/gun_shot.h"
+#include "core/player/health.h"
 #include "core/flags/flag_store.h"
 #include "support/still_player.h"
 #include "window_bullets/window_probe_turn.h"
@@ -106,6 +108,33 @@ TEST_F(FightWindow, an_enemy_that_takes_the_blow_shows_its_damage_number) {
   EXPECT_EQ(green.left, 270) << "the HP bar, 100 px centred";
   EXPECT_NEAR(green.right - green.left + 1, 100.0 * 18 / 30, 1) << "slid to 18 of 30";
   EXPECT_EQ(grey.right, 369);
+}
+
+// The test enemy's battle has the shield: its green bar under the HP bar drains while C is held,
+// and a shot on the soul then only meets the shield.
+TEST_F(FightWindow, holding_c_raises_the_shield_its_bar_drains_and_a_shot_takes_nothing) {
+  use_enemy("battle_enemy");
+  enter_battle();
+  frames(15);  // the HUD has slid into place
+  auto shield_bar = [&] { return find({0, 255, 0}, 250, 418, 400, 428); };
+  const Box full = shield_bar();
+  ASSERT_FALSE(full.empty()) << "the shield bar";
+  rt::InstanceId gun = rt::kNoone;
+  script().start = [&](hw::Game& g) {
+    soul_at(320, 320, 30);
+    gun = hw::Battle_GunShoot(g, 320, 320, 0, 0, 5, 5)->id();
+  };
+  play_turn();
+  const double hp = hw::Player_GetHp(game);
+  key_event(SDLK_c, true);
+  ASSERT_TRUE(frames_until([&] { return !game.exists(gun); }, 40));
+  EXPECT_TRUE(game.global.shielding);
+  screenshot("shield_held");
+  EXPECT_LT(shield_bar().right, full.right) << "drained while held";
+  EXPECT_EQ(hw::Player_GetHp(game), hp) << "the shot met the shield";
+  key_event(SDLK_c, false);
+  frames(2);
+  EXPECT_FALSE(game.global.shielding);
 }
 
 // From the field: the intro, the menu, one FIGHT and its turn, then MERCY and Flee until the roll
