@@ -60,6 +60,23 @@ TEST(TollanFight, placement_check_and_a_fight_without_a_turn) {
   EXPECT_EQ(tollan_enemy->_hp, 1) << "every FIGHT misses";
 }
 
+// In debug mode a click fires the gunman's shot at the pointer, and the figure aims.
+TEST(TollanFight, a_debug_click_fires_a_crosshair_shot_at_the_pointer) {
+  FightRun run;
+  run.start_encounter(kTollan);
+  hw::Game& g = run.game();
+  const rt::ClassId gun = g.classes().find("battle_bullet_gun");
+  run.click(200, 300);
+  EXPECT_EQ(g.count(gun), 0) << "not outside debug mode";
+  g.global.debug = true;
+  run.watch({"battle_bullet_gun"});
+  run.reset_schedule();
+  run.click(200, 300);
+  ASSERT_EQ(g.count(gun), 1);
+  EXPECT_EQ(run.schedule_table(0, 2), "1 battle_bullet_gun 200.00 300.00\n");
+  EXPECT_EQ(g.first<hw::battle_enemy_tollan>()->_body, 8) << "the aiming pose";
+}
+
 TEST(DraxelFight, placement_strips_and_a_fight_without_a_turn) {
   FightRun run;
   run.start_encounter(kDraxel);
