@@ -62,11 +62,17 @@ TEST_F(FightsWindowTest, the_test_battle_shows_every_test_by_its_turn_number) {
 }
 
 TEST_F(FightsWindowTest, tollan_and_draxel_survive_fight_without_a_turn_class) {
-  for (const char* enemy : {"battle_enemy_tollan", "battle_enemy_draxel"}) {
+  struct Row {
+    const char* enemy;
+    bool figure_drawn;
+  };
+  for (Row r : {Row{"battle_enemy_tollan", true}, Row{"battle_enemy_draxel", false}}) {
+    const char* enemy = r.enemy;
     SCOPED_TRACE(enemy);
     start(enemy);
     frames(10);
     shoot(std::string(enemy) + ".png");
+    EXPECT_EQ(lit(260, 60, 380, 200), r.figure_drawn) << "the gunman stands there; Draxel! Brom is unseen";
     fight();
     for (int i = 0; i < 120 && hw::Battle_GetState(game) != hw::BATTLE_STATE::MENU; ++i) frame();
     EXPECT_EQ(hw::Battle_GetState(game), hw::BATTLE_STATE::MENU);
