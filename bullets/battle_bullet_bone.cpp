@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "battle/board/board_operations.h"
 #include "battle/soul_calls.h"
@@ -92,10 +93,13 @@ void bone_of<Base>::outline_test() {
   Game& game = game_of(*this);
   const rt::ClassId souls = game.state<BulletClasses>().soul;
   if (souls == rt::kNoone) return;
-  const std::array<Segment, 7> outline = bone_outline(measures());
+  const BoneMeasures m = measures();
+  std::optional<std::array<Segment, 7>> outline;  // worked out once a soul is near
   const rt::Instance* touched = this->runtime().find_first(souls, [&](const rt::Instance& soul) {
     const rt::geom::Box box = rt::bbox_of(soul);
-    for (const Segment& s : outline)
+    if (!outline_may_meet(m, box)) return false;
+    if (!outline) outline = bone_outline(m);
+    for (const Segment& s : *outline)
       if (segment_meets_box(s, box)) return true;
     return false;
   });

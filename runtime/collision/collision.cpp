@@ -41,13 +41,16 @@ inline double reach_of(const SpriteRegistry& sprites, const Instance& inst) {
 }
 
 // A disc that holds what a query tests with, so an instance whose own disc is apart from it is
-// ruled out without looking at any shape.
+// ruled out without looking at any shape. The loosening about its centre is worked out once, for
+// every instance the query looks at.
 struct Disc {
   Vec2 centre{};
   double reach = INFINITY;
+  double slack = loosened(0, {});
 
+  static Disc around(Vec2 centre, double reach) { return {centre, reach, loosened(0, centre)}; }
   bool reaches(const SpriteRegistry& sprites, const Instance& other) const {
-    const double apart = loosened(reach + reach_of(sprites, other), centre);
+    const double apart = (reach + reach_of(sprites, other)) * (1 + 1e-9) + slack;
     const double dx = other.x - centre.x, dy = other.y - centre.y;
     return dx * dx + dy * dy <= apart * apart;
   }
@@ -114,10 +117,10 @@ bool probe_meets(const Probe& probe, const SpriteRegistry& sprites, const Instan
 Probe probe_for(const Shape& shape) {
   Probe probe;
   probe.set(shape);
-  if (probe.finite) {
-    probe.disc.centre = {(probe.bounds.left + probe.bounds.right) / 2, (probe.bounds.top + probe.bounds.bottom) / 2};
-    probe.disc.reach = std::hypot(probe.bounds.right - probe.bounds.left, probe.bounds.bottom - probe.bounds.top) / 2;
-  }
+  if (probe.finite)
+    probe.disc = Disc::around(
+        {(probe.bounds.left + probe.bounds.right) / 2, (probe.bounds.top + probe.bounds.bottom) / 2},
+        std::hypot(probe.bounds.right - probe.bounds.left, probe.bounds.bottom - probe.bounds.top) / 2);
   return probe;
 }
 
@@ -182,15 +185,12 @@ Instance* collision_circle(Runtime& runtime, double x, double y, double radius, 
 // an unknown sprite reaches everything but has no shape, so it meets nothing either.
 Instance* instance_place(const Instance& inst, double x, double y, int target) {
   if (mask_sprite(inst) < 0) return nullptr;
-  const SpriteRegistry& sprites = inst.runtime().sprites();
-  const Disc disc{{x, y}, reach_of(sprites, inst)};
-  return first_meeting(inst.runtime(), target, &inst, [&](const Instance& other) {
+  Runtime& runtime = inst.runtime();
+  const SpriteRegistry& sprites = runtime.sprites();
+  const Disc disc = Disc::around({x, y}, reach_of(sprites, inst));
+  return first_meeting(runtime, target, &inst, [&](const Instance& other) {
     return disc.reaches(sprites, other) && mask_meets(inst, x, y, other);
   });
-}
-
-bool place_meeting(const Instance& inst, double x, double y, int target) {
-  return instance_place(inst, x, y, target) != nullptr;
 }
 
 geom::Box bbox_of(const Instance& inst) {

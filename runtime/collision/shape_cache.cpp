@@ -31,11 +31,16 @@ const CachedShape& current_shape(const Instance& inst) {
   if (c.built && c.key == key) return c;
   c.key = key;
   c.built = true;
-  if (sprite)
+  if (sprite) {
+    if (c.turned_angle != inst.image_angle) {
+      c.turn = geom::turn_of(inst.image_angle);
+      c.turned_angle = inst.image_angle;
+    }
     place_mask_shape(*sprite, {inst.x, inst.y, inst.image_xscale, inst.image_yscale, inst.image_angle, inst.image_index},
-                     c.shape);
-  else
+                     c.turn, c.shape);
+  } else {
     c.shape.reset();
+  }
   const geom::Polygon* polygon = c.shape ? std::get_if<geom::Polygon>(&*c.shape) : nullptr;
   c.bounds = polygon ? geom::bounds_of(*polygon) : c.shape ? bounds_of(*c.shape) : geom::Box{};
   c.finite = c.shape && finite(c.bounds);

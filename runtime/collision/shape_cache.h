@@ -27,6 +27,10 @@ struct CachedShape {
   geom::Box bounds{};
   bool finite = false;   // bounds finite: only then do the cheap rejects apply
   bool polygon = false;  // a polygon, tested directly against another without the generic dispatch
+  // The cosine and sine of the last angle built for: a shape that moves without turning, the
+  // usual bullet, is rebuilt without them.
+  double turned_angle = 0;
+  geom::Turn turn;
 };
 
 // The instance's shape at its own position, rebuilt first when its pose changed.
