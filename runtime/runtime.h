@@ -179,6 +179,7 @@ class Runtime {
   void run_timers();
   void run_draw_passes();
   void sort_draw_order();
+  bool gather_draw_lists();
   void forget_draw_order();
   void release_destroyed();
   void apply_pending();

@@ -125,8 +125,8 @@ Probe probe_for(const Shape& shape) {
 }
 
 // The instance's mask placed at (x, y) against another's current shape, exactly; only asked once
-// the two are within reach, so the far case never builds a shape (nor pays for this call's frame).
-[[gnu::noinline]] bool mask_meets(const Instance& inst, double x, double y, const Instance& other) {
+// the two are within reach, so the far case never builds a shape.
+bool mask_meets(const Instance& inst, double x, double y, const Instance& other) {
   Probe probe;
   std::optional<Shape> moved;
   if (x != inst.x || y != inst.y) {
@@ -138,6 +138,22 @@ Probe probe_for(const Shape& shape) {
     probe.set(mine);
   }
   return meets_current_shape(probe, other);
+}
+
+// The other instance when the mask placed at (x, y) meets it, kept out of line so that the far
+// case pays for none of this.
+[[gnu::noinline]] Instance* placed_meeting(const Instance& inst, double x, double y, Instance& other) {
+  return mask_meets(inst, x, y, other) ? &other : nullptr;
+}
+
+// The first instance of a class (or of any, for kAll) that the instance's mask placed at (x, y),
+// reaching `reach` from there, meets.
+[[gnu::noinline]] Instance* first_placed_meeting(const Instance& inst, double x, double y, double reach, int target) {
+  const SpriteRegistry& sprites = inst.runtime().sprites();
+  const Disc disc = Disc::around({x, y}, reach);
+  return inst.runtime().find_first(target, [&](const Instance& other) {
+    return &other != &inst && disc.reaches(sprites, other) && mask_meets(inst, x, y, other);
+  });
 }
 
 }  // namespace
@@ -187,10 +203,13 @@ Instance* instance_place(const Instance& inst, double x, double y, int target) {
   if (mask_sprite(inst) < 0) return nullptr;
   Runtime& runtime = inst.runtime();
   const SpriteRegistry& sprites = runtime.sprites();
-  const Disc disc = Disc::around({x, y}, reach_of(sprites, inst));
-  return first_meeting(runtime, target, &inst, [&](const Instance& other) {
-    return disc.reaches(sprites, other) && mask_meets(inst, x, y, other);
-  });
+  const double reach = reach_of(sprites, inst);
+  if (target < kFirstInstanceId) return first_placed_meeting(inst, x, y, reach, target);
+  // One instance asked for by id, the usual case, is ruled out without a frame of its own; only a
+  // meeting within reach goes on, as a tail call.
+  Instance* one = runtime.find(target);
+  if (!one || one == &inst || !Disc::around({x, y}, reach).reaches(sprites, *one)) return nullptr;
+  return placed_meeting(inst, x, y, *one);
 }
 
 geom::Box bbox_of(const Instance& inst) {

@@ -143,9 +143,11 @@ void place_box(const Affine& map, double left, double top, double right, double 
   out.n = 4;
 }
 
-Box bounds_of(const Polygon& poly) {
+namespace {
+
+[[gnu::always_inline]] inline Box bounds_of_first(const Polygon& poly, int n) {
   Box b{poly.v[0].x, poly.v[0].y, poly.v[0].x, poly.v[0].y};
-  for (int i = 1; i < poly.n; ++i) {
+  for (int i = 1; i < n; ++i) {
     Vec2 p = poly.v[static_cast<std::size_t>(i)];
     b.left = std::min(b.left, p.x);
     b.right = std::max(b.right, p.x);
@@ -154,6 +156,11 @@ Box bounds_of(const Polygon& poly) {
   }
   return b;
 }
+
+}  // namespace
+
+// Parallelograms, the common shape, are bounded unrolled.
+Box bounds_of(const Polygon& poly) { return poly.n == 4 ? bounds_of_first(poly, 4) : bounds_of_first(poly, poly.n); }
 
 Box bounds_of(const Ellipse& e) {
   const Affine& m = e.map;
