@@ -204,10 +204,16 @@ Instance* instance_place(const Instance& inst, double x, double y, int target) {
   Runtime& runtime = inst.runtime();
   const SpriteRegistry& sprites = runtime.sprites();
   const double reach = reach_of(sprites, inst);
-  if (target < kFirstInstanceId) return first_placed_meeting(inst, x, y, reach, target);
-  // One instance asked for by id, the usual case, is ruled out without a frame of its own; only a
-  // meeting within reach goes on, as a tail call.
-  Instance* one = runtime.find(target);
+  // One instance, asked for by id or as the one member of its class (the soul), is the usual case:
+  // ruled out without a frame of its own; only a meeting within reach goes on, as a tail call.
+  Instance* one = nullptr;
+  if (target >= kFirstInstanceId) {
+    one = runtime.find(target);
+  } else {
+    const std::vector<Instance*>& members = runtime.members_of(target);
+    if (members.size() != 1) return first_placed_meeting(inst, x, y, reach, target);
+    if (members[0]->exists()) one = members[0];
+  }
   if (!one || one == &inst || !Disc::around({x, y}, reach).reaches(sprites, *one)) return nullptr;
   return placed_meeting(inst, x, y, *one);
 }
