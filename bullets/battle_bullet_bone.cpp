@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "battle/board/board_operations.h"
 #include "battle/soul_calls.h"
@@ -50,13 +51,23 @@ void bone_of<Base>::on_create() {
   fit_mask();
 }
 
+template <class Base>
+const typename bone_of<Base>::ArtSizes& bone_of<Base>::art_sizes() {
+  const rt::Runtime& run = this->runtime();
+  const std::uint64_t version = run.sprites().version();
+  if (art_.body_sprite == _spr_bone_body && art_.cap_sprite == _bone_end && art_.sprites_version == version)
+    return art_;
+  const SpriteSize body = size_of(run, _spr_bone_body), cap = size_of(run, _bone_end);
+  art_ = {_spr_bone_body, _bone_end, version, body.width, body.height, cap.width, cap.height};
+  return art_;
+}
+
 // The mask spans the body and a third of each cap past its centre, turned with the bone.
 template <class Base>
 void bone_of<Base>::fit_mask() {
-  const rt::Runtime& run = this->runtime();
-  const SpriteSize body = size_of(run, _spr_bone_body), cap = size_of(run, _bone_end);
+  const ArtSizes& art = art_sizes();
   this->mask_index = static_cast<rt::SpriteId>(_spr_bone_body);
-  this->image_xscale = (length + 2 * cap.width / 3) / body.width;
+  this->image_xscale = (length + 2 * art.cap_width / 3) / art.body_width;
   this->image_yscale = 1;
   this->image_angle = angle;
 }
@@ -81,10 +92,9 @@ void bone_of<Base>::on_end_step() {
 }
 
 template <class Base>
-BoneMeasures bone_of<Base>::measures() const {
-  const rt::Runtime& run = this->runtime();
-  const SpriteSize body = size_of(run, _spr_bone_body), cap = size_of(run, _bone_end);
-  return {this->x, this->y, length, angle, body.height / 2, cap.height / 2, cap.width / 3};
+BoneMeasures bone_of<Base>::measures() {
+  const ArtSizes& art = art_sizes();
+  return {this->x, this->y, length, angle, art.body_height / 2, art.cap_height / 2, art.cap_width / 3};
 }
 
 template <class Base>
@@ -92,10 +102,13 @@ void bone_of<Base>::outline_test() {
   Game& game = game_of(*this);
   const rt::ClassId souls = game.state<BulletClasses>().soul;
   if (souls == rt::kNoone) return;
-  const std::array<Segment, 7> outline = bone_outline(measures());
+  const BoneMeasures m = measures();
+  std::optional<std::array<Segment, 7>> outline;  // worked out once a soul is near
   const rt::Instance* touched = this->runtime().find_first(souls, [&](const rt::Instance& soul) {
     const rt::geom::Box box = rt::bbox_of(soul);
-    for (const Segment& s : outline)
+    if (!outline_may_meet(m, box)) return false;
+    if (!outline) outline = bone_outline(m);
+    for (const Segment& s : *outline)
       if (segment_meets_box(s, box)) return true;
     return false;
   });
@@ -117,9 +130,9 @@ void bone_of<Base>::on_draw() {
   this->depth = out == 0 ? kClippedDepth : kOutsideDepth;
   const int board = Battle_GetBoardSurface(game);
   const bool into_board = out == 0 && r.surface_set_target(board);
-  const SpriteSize body = size_of(this->runtime(), _spr_bone_body);
+  const double body_width = art_sizes().body_width;
   const auto body_sprite = static_cast<rt::SpriteId>(_spr_bone_body), cap = static_cast<rt::SpriteId>(_bone_end);
-  r.draw_sprite_ext(body_sprite, 0, this->x, this->y, length / body.width, 1, angle, blend, 1);
+  r.draw_sprite_ext(body_sprite, 0, this->x, this->y, length / body_width, 1, angle, blend, 1);
   const double a = angle * kDegToRad, h = length / 2;
   const double dx = h * std::cos(a), dy = -h * std::sin(a);
   // Moving up, a bone with any width across swaps its two cap pictures end for end.

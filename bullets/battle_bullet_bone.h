@@ -3,6 +3,8 @@
 // to the board (`out` 0) or drawn in front of the soul (`out` 1). A bone is tested along its drawn
 // outline (seven segments against the soul's box) in its step, so a frame that is never drawn
 // still hits. The three classes share all of that and differ in tint and hit rule.
+#include <cstdint>
+
 #include "bullets/battle_bullet.h"
 #include "bullets/bone_outline.h"
 
@@ -36,10 +38,19 @@ class bone_of : public Base {
   virtual bool caps_follow_motion() const { return false; }
 
  private:
-  BoneMeasures measures() const;
+  // The sizes of the body and cap sprites, looked up again only when either sprite changes.
+  struct ArtSizes {
+    double body_sprite = -2, cap_sprite = -2;
+    std::uint64_t sprites_version = 0;
+    double body_width = 1, body_height = 1, cap_width = 1, cap_height = 1;
+  };
+  const ArtSizes& art_sizes();
+  BoneMeasures measures();
   void outline_test();
   void fit_mask();
   void draw_outline(int board);
+
+  ArtSizes art_;
 };
 
 // Tinted by type, the type rule of any bullet, and no HP taken at or below `lock_hp`.

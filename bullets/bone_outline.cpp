@@ -1,5 +1,6 @@
 #include "bullets/bone_outline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -43,6 +44,16 @@ std::array<Segment, 7> bone_outline(const BoneMeasures& m) {
       across(-h),
       {c - ahead * h, c + ahead * h},
   }};
+}
+
+bool outline_may_meet(const BoneMeasures& m, const rt::geom::Box& box) {
+  const double cx = m.x - kOutlineShift, cy = m.y - kOutlineShift;
+  const double h = std::fabs(m.length / 2), along = std::max(h, std::fabs(m.length / 2 + m.cap_third_width));
+  const double across = std::max(std::fabs(m.body_half_height), std::fabs(m.cap_half_height));
+  // Loosened a little, more far from the origin, so rounding in the outline never hides a meeting.
+  const double reach = std::sqrt(along * along + across * across) * (1 + 1e-9) + 1e-9 * (1 + std::fabs(cx) + std::fabs(cy));
+  const double dx = std::max({box.left - cx, 0.0, cx - box.right}), dy = std::max({box.top - cy, 0.0, cy - box.bottom});
+  return !(dx * dx + dy * dy > reach * reach);
 }
 
 bool segment_meets_box(const Segment& s, const rt::geom::Box& box) {

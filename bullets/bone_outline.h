@@ -21,4 +21,8 @@ std::array<Segment, 7> bone_outline(const BoneMeasures& m);
 
 bool segment_meets_box(const Segment& s, const rt::geom::Box& box);
 
+// False only when no segment of the outline can meet the box: the box lies beyond the disc that
+// holds the whole outline, so a far bone is passed over before any trigonometry.
+bool outline_may_meet(const BoneMeasures& m, const rt::geom::Box& box);
+
 }  // namespace hw

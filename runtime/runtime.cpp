@@ -231,31 +231,33 @@ void Runtime::forget_draw_order() {
   draw_sorted_stale_ = true;
 }
 
-void Runtime::sort_draw_order() {
-  if (draw_sorted_stale_) {
-    draw_sorted_.clear();
-    for (const auto& inst : instances_)
-      if (inst->exists()) draw_sorted_.push_back(inst.get());
-    draw_sorted_stale_ = false;
-  }
-  auto before = [](const Instance* a, const Instance* b) {
-    return a->depth != b->depth ? a->depth > b->depth : a->order_ < b->order_;
-  };
-  // Usually only the instances made since the last frame, appended at the end, are out of place.
-  auto sorted_end = std::is_sorted_until(draw_sorted_.begin(), draw_sorted_.end(), before);
-  if (sorted_end == draw_sorted_.end()) return;
-  std::sort(sorted_end, draw_sorted_.end(), before);
-  std::inplace_merge(draw_sorted_.begin(), sorted_end, draw_sorted_.end(), before);
+namespace {
+
+bool draws_before(const Instance* a, const Instance* b) {
+  return a->depth != b->depth ? a->depth > b->depth : a->creation_order() < b->creation_order();
 }
 
-void Runtime::run_draw_passes() {
-  Renderer& r = renderer();
-  r.begin_frame(*this);
-  sort_draw_order();
+}  // namespace
+
+void Runtime::sort_draw_order() {
+  // Usually only the instances made since the last frame, appended at the end, are out of place.
+  auto sorted_end = std::is_sorted_until(draw_sorted_.begin(), draw_sorted_.end(), draws_before);
+  if (sorted_end == draw_sorted_.end()) return;
+  std::sort(sorted_end, draw_sorted_.end(), draws_before);
+  std::inplace_merge(draw_sorted_.begin(), sorted_end, draw_sorted_.end(), draws_before);
+}
+
+// Sorts out this frame's draw lists from the draw order, checking the order on the way, so a frame
+// whose depths did not change walks its instances once. False, with the lists unfinished, at the
+// first instance out of order.
+bool Runtime::gather_draw_lists() {
   constexpr FrameEvent kOthers[3] = {kPreDrawEvent, kPostDrawEvent, kDrawGuiEvent};
   draw_visible_.clear();
   for (auto& list : draw_handlers_) list.clear();
+  const Instance* previous = nullptr;
   for (Instance* inst : draw_sorted_) {
+    if (previous && draws_before(inst, previous)) return false;
+    previous = inst;
     if (!inst->exists() || !inst->visible) continue;
     // The root's draw of an instance without a sprite draws nothing, unless a pre-draw gives it one.
     const FrameEvents events = inst->events_;
@@ -263,6 +265,22 @@ void Runtime::run_draw_passes() {
     if (!(events & (kPreDrawEvent | kPostDrawEvent | kDrawGuiEvent))) continue;
     for (std::size_t p = 0; p < 3; ++p)
       if (events & kOthers[p]) draw_handlers_[p].push_back(inst);
+  }
+  return true;
+}
+
+void Runtime::run_draw_passes() {
+  Renderer& r = renderer();
+  r.begin_frame(*this);
+  if (draw_sorted_stale_) {
+    draw_sorted_.clear();
+    for (const auto& inst : instances_)
+      if (inst->exists()) draw_sorted_.push_back(inst.get());
+    draw_sorted_stale_ = false;
+  }
+  if (!gather_draw_lists()) {
+    sort_draw_order();
+    gather_draw_lists();
   }
   // A pre-draw may give anyone a sprite: then every visible instance draws.
   if (!draw_handlers_[0].empty()) {

@@ -110,6 +110,9 @@ class Runtime {
       if (inst->exists()) fn(*inst);
     }
   }
+  // Every instance of a class and its descendants made before this frame's release, in creation
+  // order, the destroyed ones among them until then; empty for kAll and for no class.
+  const std::vector<Instance*>& members_of(ClassId cls) const { return lists_.of_class(cls); }
   // The first live instance of a class and its descendants (of any class for kAll), in creation
   // order, that `accept` takes; null when none does.
   template <class F>
@@ -182,6 +185,7 @@ class Runtime {
   void run_timers();
   void run_draw_passes();
   void sort_draw_order();
+  bool gather_draw_lists();
   void forget_draw_order();
   void release_destroyed();
   void apply_pending();

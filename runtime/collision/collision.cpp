@@ -41,13 +41,16 @@ inline double reach_of(const SpriteRegistry& sprites, const Instance& inst) {
 }
 
 // A disc that holds what a query tests with, so an instance whose own disc is apart from it is
-// ruled out without looking at any shape.
+// ruled out without looking at any shape. The loosening about its centre is worked out once, for
+// every instance the query looks at.
 struct Disc {
   Vec2 centre{};
   double reach = INFINITY;
+  double slack = loosened(0, {});
 
+  static Disc around(Vec2 centre, double reach) { return {centre, reach, loosened(0, centre)}; }
   bool reaches(const SpriteRegistry& sprites, const Instance& other) const {
-    const double apart = loosened(reach + reach_of(sprites, other), centre);
+    const double apart = (reach + reach_of(sprites, other)) * (1 + 1e-9) + slack;
     const double dx = other.x - centre.x, dy = other.y - centre.y;
     return dx * dx + dy * dy <= apart * apart;
   }
@@ -114,16 +117,16 @@ bool probe_meets(const Probe& probe, const SpriteRegistry& sprites, const Instan
 Probe probe_for(const Shape& shape) {
   Probe probe;
   probe.set(shape);
-  if (probe.finite) {
-    probe.disc.centre = {(probe.bounds.left + probe.bounds.right) / 2, (probe.bounds.top + probe.bounds.bottom) / 2};
-    probe.disc.reach = std::hypot(probe.bounds.right - probe.bounds.left, probe.bounds.bottom - probe.bounds.top) / 2;
-  }
+  if (probe.finite)
+    probe.disc = Disc::around(
+        {(probe.bounds.left + probe.bounds.right) / 2, (probe.bounds.top + probe.bounds.bottom) / 2},
+        std::hypot(probe.bounds.right - probe.bounds.left, probe.bounds.bottom - probe.bounds.top) / 2);
   return probe;
 }
 
 // The instance's mask placed at (x, y) against another's current shape, exactly; only asked once
-// the two are within reach, so the far case never builds a shape (nor pays for this call's frame).
-[[gnu::noinline]] bool mask_meets(const Instance& inst, double x, double y, const Instance& other) {
+// the two are within reach, so the far case never builds a shape.
+bool mask_meets(const Instance& inst, double x, double y, const Instance& other) {
   Probe probe;
   std::optional<Shape> moved;
   if (x != inst.x || y != inst.y) {
@@ -135,6 +138,22 @@ Probe probe_for(const Shape& shape) {
     probe.set(mine);
   }
   return meets_current_shape(probe, other);
+}
+
+// The other instance when the mask placed at (x, y) meets it, kept out of line so that the far
+// case pays for none of this.
+[[gnu::noinline]] Instance* placed_meeting(const Instance& inst, double x, double y, Instance& other) {
+  return mask_meets(inst, x, y, other) ? &other : nullptr;
+}
+
+// The first instance of a class (or of any, for kAll) that the instance's mask placed at (x, y),
+// reaching `reach` from there, meets.
+[[gnu::noinline]] Instance* first_placed_meeting(const Instance& inst, double x, double y, double reach, int target) {
+  const SpriteRegistry& sprites = inst.runtime().sprites();
+  const Disc disc = Disc::around({x, y}, reach);
+  return inst.runtime().find_first(target, [&](const Instance& other) {
+    return &other != &inst && disc.reaches(sprites, other) && mask_meets(inst, x, y, other);
+  });
 }
 
 }  // namespace
@@ -182,15 +201,21 @@ Instance* collision_circle(Runtime& runtime, double x, double y, double radius, 
 // an unknown sprite reaches everything but has no shape, so it meets nothing either.
 Instance* instance_place(const Instance& inst, double x, double y, int target) {
   if (mask_sprite(inst) < 0) return nullptr;
-  const SpriteRegistry& sprites = inst.runtime().sprites();
-  const Disc disc{{x, y}, reach_of(sprites, inst)};
-  return first_meeting(inst.runtime(), target, &inst, [&](const Instance& other) {
-    return disc.reaches(sprites, other) && mask_meets(inst, x, y, other);
-  });
-}
-
-bool place_meeting(const Instance& inst, double x, double y, int target) {
-  return instance_place(inst, x, y, target) != nullptr;
+  Runtime& runtime = inst.runtime();
+  const SpriteRegistry& sprites = runtime.sprites();
+  const double reach = reach_of(sprites, inst);
+  // One instance, asked for by id or as the one member of its class (the soul), is the usual case:
+  // ruled out without a frame of its own; only a meeting within reach goes on, as a tail call.
+  Instance* one = nullptr;
+  if (target >= kFirstInstanceId) {
+    one = runtime.find(target);
+  } else {
+    const std::vector<Instance*>& members = runtime.members_of(target);
+    if (members.size() != 1) return first_placed_meeting(inst, x, y, reach, target);
+    if (members[0]->exists()) one = members[0];
+  }
+  if (!one || one == &inst || !Disc::around({x, y}, reach).reaches(sprites, *one)) return nullptr;
+  return placed_meeting(inst, x, y, *one);
 }
 
 geom::Box bbox_of(const Instance& inst) {

@@ -28,7 +28,9 @@ Instance* collision_shape(Runtime& runtime, const collision::Shape& shape, int t
 
 // The instance's own mask placed at (x, y) instead of its position, against the target; never itself.
 Instance* instance_place(const Instance& inst, double x, double y, int target);
-bool place_meeting(const Instance& inst, double x, double y, int target);
+inline bool place_meeting(const Instance& inst, double x, double y, int target) {
+  return instance_place(inst, x, y, target) != nullptr;
+}
 
 // The room-space box around the instance's collision shape; a bare point at its position when it
 // has no shape.

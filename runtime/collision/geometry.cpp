@@ -9,23 +9,6 @@ namespace rt::geom {
 
 namespace {
 
-// Quarter turns come out exact, so a wall turned by 90 degrees keeps whole-pixel edges.
-void cos_sin_deg(double angle_deg, double& c, double& s) {
-  double turns = angle_deg / 90.0;
-  if (std::isfinite(turns) && turns == std::floor(turns)) {
-    constexpr double kCos[4] = {1, 0, -1, 0};
-    constexpr double kSin[4] = {0, 1, 0, -1};
-    long q = static_cast<long>(std::fmod(turns, 4.0));
-    std::size_t i = static_cast<std::size_t>((q + 4) % 4);
-    c = kCos[i];
-    s = kSin[i];
-    return;
-  }
-  double rad = angle_deg * std::numbers::pi / 180.0;
-  c = std::cos(rad);
-  s = std::sin(rad);
-}
-
 double distance_sq_to_segment(Vec2 p, Vec2 a, Vec2 b) {
   Vec2 ab = b - a;
   double len_sq = dot(ab, ab);
@@ -120,14 +103,22 @@ Affine Affine::then(const Affine& next) const {
   return {next.apply_linear(col_x), next.apply_linear(col_y), next.apply(offset)};
 }
 
+// Quarter turns come out exact, so a wall turned by 90 degrees keeps whole-pixel edges.
+Turn turn_of(double angle_deg) {
+  double turns = angle_deg / 90.0;
+  if (std::isfinite(turns) && turns == std::floor(turns)) {
+    constexpr double kCos[4] = {1, 0, -1, 0};
+    constexpr double kSin[4] = {0, 1, 0, -1};
+    long q = static_cast<long>(std::fmod(turns, 4.0));
+    std::size_t i = static_cast<std::size_t>((q + 4) % 4);
+    return {kCos[i], kSin[i]};
+  }
+  double rad = angle_deg * std::numbers::pi / 180.0;
+  return {std::cos(rad), std::sin(rad)};
+}
+
 Affine sprite_to_world(Vec2 position, Vec2 origin, Vec2 scale, double angle_deg) {
-  double c, s;
-  cos_sin_deg(angle_deg, c, s);
-  Affine m;
-  m.col_x = {scale.x * c, -scale.x * s};
-  m.col_y = {scale.y * s, scale.y * c};
-  m.offset = position - m.apply_linear(origin);
-  return m;
+  return sprite_to_world(position, origin, scale, turn_of(angle_deg));
 }
 
 Polygon make_point(Vec2 p) { return {{p}, 1}; }
@@ -144,9 +135,19 @@ Polygon transformed(const Polygon& poly, const Affine& map) {
 
 Ellipse make_circle(Vec2 centre, double radius) { return {{{radius, 0}, {0, radius}, centre}}; }
 
-Box bounds_of(const Polygon& poly) {
+void place_box(const Affine& map, double left, double top, double right, double bottom, Polygon& out) {
+  out.v[0] = map.apply({left, top});
+  out.v[1] = map.apply({right, top});
+  out.v[2] = map.apply({right, bottom});
+  out.v[3] = map.apply({left, bottom});
+  out.n = 4;
+}
+
+namespace {
+
+[[gnu::always_inline]] inline Box bounds_of_first(const Polygon& poly, int n) {
   Box b{poly.v[0].x, poly.v[0].y, poly.v[0].x, poly.v[0].y};
-  for (int i = 1; i < poly.n; ++i) {
+  for (int i = 1; i < n; ++i) {
     Vec2 p = poly.v[static_cast<std::size_t>(i)];
     b.left = std::min(b.left, p.x);
     b.right = std::max(b.right, p.x);
@@ -155,6 +156,11 @@ Box bounds_of(const Polygon& poly) {
   }
   return b;
 }
+
+}  // namespace
+
+// Parallelograms, the common shape, are bounded unrolled.
+Box bounds_of(const Polygon& poly) { return poly.n == 4 ? bounds_of_first(poly, 4) : bounds_of_first(poly, poly.n); }
 
 Box bounds_of(const Ellipse& e) {
   const Affine& m = e.map;

@@ -25,9 +25,22 @@ struct Affine {
   Affine then(const Affine& next) const;  // next(this(p))
 };
 
+// The cosine and sine of an angle in degrees; quarter turns come out exact.
+struct Turn {
+  double cos = 1, sin = 0;
+};
+Turn turn_of(double angle_deg);
+
 // Sprite-local to world: translate by -origin, scale, turn by angle_deg counterclockwise on a
 // y-down screen, then translate to the position.
 Affine sprite_to_world(Vec2 position, Vec2 origin, Vec2 scale, double angle_deg);
+inline Affine sprite_to_world(Vec2 position, Vec2 origin, Vec2 scale, Turn turn) {
+  Affine m;
+  m.col_x = {scale.x * turn.cos, -scale.x * turn.sin};
+  m.col_y = {scale.y * turn.sin, scale.y * turn.cos};
+  m.offset = position - m.apply_linear(origin);
+  return m;
+}
 
 // A point (1 vertex), a segment (2) or a parallelogram (4: a box under an affine map), in either
 // winding. Only the first two edges of a parallelogram are needed as separating axes.
@@ -50,6 +63,8 @@ struct Box {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
 Box bounds_of(const Polygon& poly);
+// A parallelogram's four corners, each the image of one corner of [left, right] x [top, bottom].
+void place_box(const Affine& map, double left, double top, double right, double bottom, Polygon& out);
 Box bounds_of(const Ellipse& e);
 // Closed: boxes that only touch still meet, so it can rule pairs out before an exact test.
 inline bool boxes_meet(const Box& a, const Box& b) {

@@ -36,18 +36,25 @@ geom::Ellipse local_ellipse(const Affine& to_world, double l, double t, double r
 }  // namespace
 
 void place_mask_shape(const SpriteInfo& sprite, const Placement& p, std::optional<Shape>& out, bool precise) {
+  place_mask_shape(sprite, p, usable(p) ? geom::turn_of(p.angle) : geom::Turn{}, out, precise);
+}
+
+void place_mask_shape(const SpriteInfo& sprite, const Placement& p, geom::Turn turn, std::optional<Shape>& out,
+                      bool precise) {
   const BoundingBox& box = sprite.bbox;
   if (!usable(p) || box.right < box.left || box.bottom < box.top) {
     out.reset();
     return;
   }
-  Affine to_world = geom::sprite_to_world({p.x, p.y}, {sprite.xorigin, sprite.yorigin}, {p.xscale, p.yscale}, p.angle);
+  Affine to_world = geom::sprite_to_world({p.x, p.y}, {sprite.xorigin, sprite.yorigin}, {p.xscale, p.yscale}, turn);
   double l = box.left, t = box.top, r = box.right + 1.0, b = box.bottom + 1.0;
-  // Boxes, the common masks, have their four corners written straight into the shape.
+  // Boxes, the common masks, have their four corners written straight into the shape, into the
+  // polygon already there when there is one.
   auto corners = [&]() -> Polygon& {
-    Polygon& turned = std::get<Polygon>(out.emplace(std::in_place_type<Polygon>));
-    turned = geom::transformed(geom::make_box(l, t, r, b), to_world);
-    return turned;
+    Polygon* turned = out ? std::get_if<Polygon>(&*out) : nullptr;
+    if (!turned) turned = &std::get<Polygon>(out.emplace(std::in_place_type<Polygon>));
+    geom::place_box(to_world, l, t, r, b, *turned);
+    return *turned;
   };
   switch (sprite.mask) {
     case MaskKind::Rectangle: {

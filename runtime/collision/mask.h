@@ -25,6 +25,9 @@ std::optional<Shape> mask_shape(const SpriteInfo& sprite, const Placement& place
 // The same shape written into `out` in place (empty when there is none), as a cache rebuilds it.
 void place_mask_shape(const SpriteInfo& sprite, const Placement& placement, std::optional<Shape>& out,
                       bool precise = true);
+// The same with the placement's angle already turned into its cosine and sine.
+void place_mask_shape(const SpriteInfo& sprite, const Placement& placement, geom::Turn turn,
+                      std::optional<Shape>& out, bool precise = true);
 
 // The instance's shape with its mask at (x, y). An instance with neither a mask nor a sprite,
 // or whose sprite is unknown, has no collision shape: nothing meets it.

@@ -17,7 +17,6 @@ struct PoseKey {
   double x = 0, y = 0, xscale = 0, yscale = 0, angle = 0, frame = 0;
   int sprite = -1;
   std::uint64_t sprites_version = 0;  // sprites replaced under the same id change it
-  bool operator==(const PoseKey&) const = default;
 };
 
 struct CachedShape {
@@ -27,6 +26,11 @@ struct CachedShape {
   geom::Box bounds{};
   bool finite = false;   // bounds finite: only then do the cheap rejects apply
   bool polygon = false;  // a polygon, tested directly against another without the generic dispatch
+  bool by_frame = false;  // a per-pixel mask, which looks different from one frame to the next
+  // The cosine and sine of the last angle built for: a shape that moves without turning, the
+  // usual bullet, is rebuilt without them.
+  double turned_angle = 0;
+  geom::Turn turn;
 };
 
 // The instance's shape at its own position, rebuilt first when its pose changed.

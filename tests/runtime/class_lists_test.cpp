@@ -80,6 +80,23 @@ TEST_F(ClassLists, an_instance_destroyed_this_frame_is_never_seen_though_its_mem
   EXPECT_EQ(runtime.count<Target>(), 1);
 }
 
+// A class with one member is asked like that one instance: never once it is destroyed this
+// frame, never when it is the one asking, and an instance made this frame joins the question.
+TEST_F(ClassLists, a_class_with_one_member_answers_as_the_class_does) {
+  rt::Instance* only = make_target(false);
+  asker->act = [&](rt::Runtime& r) { r.destroy(*only); };
+  h.frames(1);
+  EXPECT_EQ(asker->met, nullptr);
+  EXPECT_EQ(rt::instance_place(*asker, 0, 0, runtime.classes().id_of<Asker>()), nullptr) << "itself, alone in its class";
+  rt::Instance* made = nullptr;
+  asker->act = [&](rt::Runtime&) { made = make_target(true); };
+  h.frames(1);
+  EXPECT_EQ(asker->met, made);
+  made->x = 100;  // out of reach
+  EXPECT_EQ(rt::instance_place(*asker, 0, 0, runtime.classes().id_of<Target>()), nullptr);
+  EXPECT_EQ(rt::instance_place(*asker, 95, 0, runtime.classes().id_of<Target>()), made);
+}
+
 TEST_F(ClassLists, lists_follow_a_room_kept_alive_and_come_back_in_creation_order) {
   rt::RoomId away = runtime.add_room({.name = "room_away"});
   runtime.set_room_persistent(0, true);
