@@ -25,8 +25,10 @@ class NimbraWindowTest : public BattleWindowTest {
     game.room_goto(game.room_find("room_battle"));
     frames(30);
   }
+  // Then out of debug mode, which outlines the bullets' masks; the player stays undying.
   void run_until(int state, int limit = 400) {
     for (int i = 0; i < limit && hw::Battle_GetState(game) != state; ++i) frame();
+    game.global.debug = false;
   }
   // Kept when HARROWICK_SHOTS names a folder, to look at.
   void shot(const std::string& name) {
