@@ -87,6 +87,15 @@ TEST_F(NimbraEnemy, check_reads_by_turn_number_and_ridicule_is_silent_from_turn_
   EXPECT_EQ(count("battle_dialog_enemy"), 0);
 }
 
+TEST_F(NimbraEnemy, heal_in_easy_fills_hp_without_a_word) {
+  start(kEasy);
+  menu_at(4);
+  hw::Player_SetHp(game(), 3);
+  EXPECT_EQ(act_text(game(), nimbra(), 2), "");
+  run.frames(12);  // the HP animation
+  EXPECT_EQ(hw::Player_GetHp(game()), hw::Player_GetHpMax(game()));
+}
+
 TEST_F(NimbraEnemy, ridicule_before_turn_12_leaves_check_alone_hard_mode_and_hp_1_of_20_even_in_easy) {
   start(kEasy);
   menu_at(11);
