@@ -5,13 +5,10 @@
 
 #include <memory>
 
+#include "bare_battle.h"
 #include "battle/battle.h"
 #include "battle/battle_states.h"
-#include "battle/encounter/encounter_table.h"
-#include "core/anim/anim.h"
-#include "core/flags/flag_store.h"
 #include "core/game.h"
-#include "core/player/player_stats.h"
 #include "fights/nimbra/nimbra_turns.h"
 #include "runtime/backend/headless.h"
 
@@ -19,26 +16,10 @@ namespace {
 
 constexpr double kBusiest = 420, kLoopLength = 80;
 
-// What the world would do for the battle here: advance the tweens every step.
-struct tween_ticker : rt::Instance {
-  void on_create() override { persistent = true; }
-  void on_step() override { hw::Anim_Step(hw::game_of(*this)); }
-};
-
 std::unique_ptr<hw::Game> nimbra_turn0(rt::Backends backends) {
-  auto game = std::make_unique<hw::Game>(std::move(backends), hw::Boot::Bare);
+  auto game = bare_battle(std::move(backends), "battle_enemy_nimbra");
   hw::Game& g = *game;
-  g.add_room({.name = "room_bench_return"});
-  g.classes().add<tween_ticker, rt::Instance>("bench_tween_ticker");
-  g.start();
-  hw::Anim_Init(g);
-  g.create<tween_ticker>();
-  g.global.undead = true;
   g.global.debug = true;  // turn 0 without its greeting
-  hw::Player_SetHp(g, 20);
-  hw::Encounter_Set(g, 0, -1, g.classes().find("battle_enemy_nimbra"), -1, "");
-  hw::Flag_Set(g, hw::FLAG_TYPE::TEMP, hw::FLAG_TEMP::BATTLE_ROOM, std::string("room_bench_return"));
-  g.room_goto(g.room_find("room_battle"));
   for (int i = 0; i < 600; ++i) {
     g.step();
     if (auto* turn = g.first<hw::battle_nimbra_turn0>(); turn && turn->frame_timer >= kBusiest) break;
