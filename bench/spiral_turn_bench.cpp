@@ -7,15 +7,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bare_battle.h"
 #include "battle/battle.h"
 #include "battle/battle_states.h"
-#include "battle/encounter/encounter_table.h"
 #include "battle/menu_ops.h"
 #include "battle/turn_ops.h"
-#include "core/anim/anim.h"
-#include "core/flags/flag_store.h"
 #include "core/game.h"
-#include "core/player/player_stats.h"
 #include "runtime/backend/headless.h"
 #include "runtime/backend/window_backends.h"
 
@@ -24,27 +21,10 @@ namespace {
 constexpr int kSpiralTest = 11;
 constexpr int kWarmUp = 240;  // frames into the turn: the spirals' full load of blasters and beams
 
-// What the world would do for the battle here: advance the tweens every step.
-struct tween_ticker : rt::Instance {
-  void on_create() override { persistent = true; }
-  void on_step() override { hw::Anim_Step(hw::game_of(*this)); }
-};
-
 // Test 11 running in the test battle, `kWarmUp` frames into its turn.
 std::unique_ptr<hw::Game> spiral_turn(rt::Backends backends) {
-  auto game = std::make_unique<hw::Game>(std::move(backends), hw::Boot::Bare);
+  auto game = bare_battle(std::move(backends), "battle_enemy");
   hw::Game& g = *game;
-  g.add_room({.name = "room_bench_return"});
-  g.classes().add<tween_ticker, rt::Instance>("bench_tween_ticker");
-  g.start();
-  hw::Anim_Init(g);
-  g.create<tween_ticker>();
-  g.set_frame_rate(100000);
-  g.global.undead = true;
-  hw::Player_SetHp(g, 20);
-  hw::Encounter_Set(g, 0, -1, g.classes().find("battle_enemy"), -1, "");
-  hw::Flag_Set(g, hw::FLAG_TYPE::TEMP, hw::FLAG_TEMP::BATTLE_ROOM, std::string("room_bench_return"));
-  g.room_goto(g.room_find("room_battle"));
   for (int i = 0; i < 60 && hw::Battle_GetState(g) != hw::BATTLE_STATE::MENU; ++i) g.step();
   hw::Battle_SetTurnNumber(g, kSpiralTest);
   hw::Battle_SetMenuChoiceButton(g, hw::MENU_BUTTON::FIGHT, false);

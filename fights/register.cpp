@@ -7,11 +7,13 @@ namespace hw {
 void register_test_battle(Game& game);
 void register_tollan(Game& game);
 void register_draxel(Game& game);
+void register_nimbra(Game& game);
 
 void register_fights(Game& game) {
   register_test_battle(game);
   register_tollan(game);
   register_draxel(game);
+  register_nimbra(game);
 }
 
 }  // namespace hw

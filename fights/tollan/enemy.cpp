@@ -1,10 +1,9 @@
 #include "fights/tollan/enemy.h"
 
-#include <cmath>
-
 #include "bullets/gun_flash.h"
 #include "core/game.h"
 #include "core/lists/item_list.h"
+#include "fights/common/gunman_figure.h"
 #include "fights/common/medal.h"
 #include "text/dialog_queue.h"
 
@@ -62,21 +61,9 @@ void battle_enemy_tollan::on_step() {
   Battle_GunShoot_Tollan(game, mx, my);
 }
 
-void battle_enemy_tollan::place_parts() {
-  bodyx = x - 7 + std::cos(animsin / 3);
-  bodyy = y - 45 + std::sin(animsin / 1.5) / 1.5;
-  legx = x;
-  legy = y + 30;
-  headx = bodyx;
-  heady = bodyy - 55;
-}
+void battle_enemy_tollan::place_parts() { place_gunman_parts(*this, animsin); }
 
-void battle_enemy_tollan::on_draw() {
-  rt::SpriteRegistry& sprites = runtime().sprites();
-  draw_parts(sprites.find("spr_tollan_legs"), sprites.find("spr_tollan_body"), sprites.find("spr_tollan_face"));
-  if (glass)
-    runtime().renderer().draw_sprite_ext(sprites.find("spr_tollan_glass"), _face, headx, heady, 2, 2, 0, rt::c_white, 1);
-}
+void battle_enemy_tollan::on_draw() { draw_gunman(runtime(), *this, glass); }
 
 rt::FieldRef battle_enemy_tollan::member_field(std::string_view name) {
   rt::FieldRef own = rt::find_member(name, {{"glass", &glass}});
