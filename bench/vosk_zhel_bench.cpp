@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "fights/vosk_zhel/turn0.h"
-#include "support/fight_harness.h"
+#include "fight_ravu_vosk/fight_turn_fixture.h"
 
 namespace {
 
@@ -17,8 +17,7 @@ void vosk_zhel_frames_1180_to_1460(benchmark::State& state) {
     run.watch({});  // no schedule kept: only the game's own work is timed
     run.start_encounter(5);
     hw::Game& game = run.game();
-    game.global.debug = true;  // undead lasts only in debug mode
-    game.global.undead = true;
+    test::keep_soul_alive(game);
     run.frames_until([&] { return game.first<hw::battle_vosk_zhel_p1_turn0>()->frame_timer >= kFrom; }, 2000);
     state.ResumeTiming();
     run.frames(static_cast<int>(kTo - kFrom));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "runtime/input/key_codes.h"
-#include "support/fight_harness.h"
+#include "fight_ravu_vosk/fight_turn_fixture.h"
 
 namespace test {
 namespace {
@@ -21,9 +21,7 @@ int arrow_for(int frame) {
 std::vector<std::uint64_t> replay(double encounter, int frames) {
   FightRun run(7);
   run.start_encounter(encounter);
-  hw::Game& g = run.game();
-  g.global.debug = true;  // undead lasts only in debug mode
-  g.global.undead = true;
+  keep_soul_alive(run.game());
   std::vector<std::uint64_t> sums;
   for (int f = 1; f <= frames; ++f) {
     if (f % 40 == 5) {

@@ -7,7 +7,6 @@
 
 #include "battle/battle.h"
 #include "battle/battle_states.h"
-#include "battle/board/battle_board.h"
 #include "battle/board/board_operations.h"
 #include "battle/enemy_slot_fields.h"
 #include "core/flags/flag_store.h"
@@ -15,36 +14,19 @@
 #include "core/save/ini_mirror.h"
 #include "fights/ravu/enemy.h"
 #include "fights/ravu/turn0.h"
-#include "support/fight_harness.h"
+#include "fight_ravu_vosk/fight_turn_fixture.h"
 
 namespace test {
 namespace {
 
-class RavuTurn : public ::testing::Test {
+class RavuTurn : public FightTurnTest<hw::battle_ravu_vexa_turn0, hw::battle_enemy_ravu_vexa, 4> {
  protected:
-  void SetUp() override {
-    run.start_encounter(4);
-    game().global.debug = true;  // undead lasts only in debug mode
-    game().global.undead = true;
-    ASSERT_NE(turn(), nullptr) << "turn 0 starts without a menu";
-  }
-  hw::Game& game() { return run.game(); }
-  hw::battle_ravu_vexa_turn0* turn() { return game().first<hw::battle_ravu_vexa_turn0>(); }
-  hw::battle_enemy_ravu_vexa& enemy() { return *game().first<hw::battle_enemy_ravu_vexa>(); }
-  hw::battle_board& board() { return *game().first<hw::battle_board>(); }
-  // Runs until the turn's counter reads `frame`.
-  void run_to(double frame) {
-    run.frames_until([&] { return turn()->frame_timer >= frame; }, 4000);
-    ASSERT_EQ(turn()->frame_timer, frame);
-  }
   std::string mirror() {
     std::ifstream in(hw::ini_GetPath(hw::Flag_GetSaveSlot(game())));
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }
-
-  FightRun run;
 };
 
 TEST_F(RavuTurn, places_the_player_at_lv_20_with_karma_and_the_figure_at_half_size) {

@@ -12,26 +12,13 @@
 #include "fights/vosk_zhel/velk_body_hand.h"
 #include "fights/vosk_zhel/vosk_zhel_generators.h"
 #include "runtime/input/key_codes.h"
-#include "support/fight_harness.h"
+#include "fight_ravu_vosk/fight_turn_fixture.h"
 
 namespace test {
 namespace {
 
-class VoskZhelTurn : public ::testing::Test {
+class VoskZhelTurn : public FightTurnTest<hw::battle_vosk_zhel_p1_turn0, hw::battle_enemy_vosk_zhel_p1, 5> {
  protected:
-  void SetUp() override {
-    run.start_encounter(5);
-    game().global.debug = true;  // undead lasts only in debug mode
-    game().global.undead = true;
-    ASSERT_NE(turn(), nullptr) << "turn 0 starts without a menu";
-  }
-  hw::Game& game() { return run.game(); }
-  hw::battle_vosk_zhel_p1_turn0* turn() { return game().first<hw::battle_vosk_zhel_p1_turn0>(); }
-  hw::battle_enemy_vosk_zhel_p1& enemy() { return *game().first<hw::battle_enemy_vosk_zhel_p1>(); }
-  void run_to(double frame) {
-    run.frames_until([&] { return turn()->frame_timer >= frame; }, 4000);
-    ASSERT_EQ(turn()->frame_timer, frame);
-  }
   int red_strips() {
     int n = 0;
     game().each<hw::battle_bg>([&](hw::battle_bg& strip) { n += strip.image_blend == 255; });
@@ -47,8 +34,6 @@ class VoskZhelTurn : public ::testing::Test {
   hw::battle_bullet_warning_knife* knife(double warning) {
     return hw::Battle_MakeKnife_ZHEL(game(), 100, 100, rt::kNoone, 0, 0, {}, warning);
   }
-
-  FightRun run;
 };
 
 TEST_F(VoskZhelTurn, a_skip_lands_on_frame_1000_and_runs_its_row_in_the_same_step) {
@@ -77,8 +62,7 @@ TEST(VoskZhelSkip, before_500_it_makes_a_split_and_a_strip_after_it_adds_a_strip
     FightRun run;
     run.start_encounter(5);
     hw::Game& g = run.game();
-    g.global.debug = true;  // undead lasts only in debug mode
-    g.global.undead = true;
+    keep_soul_alive(g);
     run.frames_until([&] { return g.first<hw::battle_vosk_zhel_p1_turn0>()->frame_timer >= row.at; }, 2000);
     run.press(rt::key::C);
     EXPECT_EQ(g.count<hw::obj_effect_rgb>(), 1);
