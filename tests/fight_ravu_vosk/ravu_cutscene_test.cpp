@@ -5,8 +5,10 @@
 #include "battle/battle_bg.h"
 #include "core/anim/anim.h"
 #include "core/view/camera.h"
+#include "core/player/player_stats.h"
 #include "core/view/fader.h"
 #include "fights/ravu/ravu_vexa.h"
+#include "overworld/gameover/gameover.h"
 #include "runtime/input/key_codes.h"
 #include "support/fight_harness.h"
 
@@ -95,6 +97,26 @@ TEST(RavuCutsceneKeys, c_at_any_frame_starts_the_battle_in_the_next) {
     EXPECT_FALSE(c.game().audio().is_playing(intro));
     EXPECT_EQ(c.game().count<hw::ravu_vexa>(), 0);
   }
+}
+
+// The battle keeps the cutscene's room alive to return to; dying and giving up must not leave it
+// kept, or the next visit would resume a finished cutscene.
+TEST(RavuCutsceneKeys, giving_up_after_a_death_starts_the_cutscene_anew_next_time) {
+  Cutscene c;
+  c.run.press(rt::key::C);
+  ASSERT_EQ(c.room(), "room_battle");
+  const rt::RoomId cutscene = c.game().room_find("room_ravu_vexa");
+  EXPECT_TRUE(c.game().room_persistent(cutscene)) << "kept for the battle's return";
+  hw::Player_SetHp(c.game(), 0);
+  c.run.frames_until([&] { return c.room() == "room_gameover"; }, 100);
+  hw::Gameover_Choose(c.game(), 1);  // Give Up
+  c.run.frames_until([&] { return c.room() != "room_gameover"; }, 400);
+  EXPECT_FALSE(c.game().room_persistent(cutscene));
+  c.game().room_goto(cutscene);
+  c.run.frames(1);
+  ASSERT_NE(c.scene(), nullptr);
+  EXPECT_EQ(c.scene()->spr, 2) << "a fresh cutscene";
+  EXPECT_EQ(c.scene()->timer[2], 925);
 }
 
 }  // namespace
