@@ -2,6 +2,7 @@
 
 #include "battle/battle_states.h"
 #include "battle/battle.h"
+#include "battle/board/board_operations.h"
 #include "battle/soul_calls.h"
 #include "bullets/hit_rule.h"
 #include "core/game.h"
@@ -47,7 +48,10 @@ void battle_bullet::apply_hit() { apply_hit_rule(game_of(*this), *this); }
 
 void battle_bullet::on_draw() {
   image_blend = tint();
+  rt::Renderer& r = runtime().renderer();
+  const bool into_board = drawn_clipped() && r.surface_set_target(Battle_GetBoardSurface(game_of(*this)));
   rt::Instance::on_draw();
+  if (into_board) r.surface_reset_target();
 }
 
 int tint_of_type(double type, int keep) {

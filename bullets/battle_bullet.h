@@ -32,6 +32,8 @@ class battle_bullet : public rt::Instance {
   rt::FieldRef member_field(std::string_view name) override;
   // The tint of each type when drawn; a type without one keeps the tint it has.
   virtual int tint() const;
+  // Drawn into the board's surface, so clipped to the board; kinds drawn outside it answer false.
+  virtual bool drawn_clipped() const { return true; }
   // What user event 15 does; the guard around it keeps it to once a frame.
   virtual void apply_hit();
   // Calls the soul when the bullet's own mask at its place overlaps it.

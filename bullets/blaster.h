@@ -28,6 +28,7 @@ class battle_bullet_blaster : public battle_bullet {
  protected:
   rt::FieldRef member_field(std::string_view name) override;
   int tint() const override;
+  bool drawn_clipped() const override { return false; }
 
  private:
   void glide();

@@ -28,6 +28,7 @@ class battle_bullet_gun : public battle_bullet {
 
  protected:
   rt::FieldRef member_field(std::string_view name) override;
+  bool drawn_clipped() const override { return false; }
 };
 
 // The values a maker writes into a new shot; the others keep the shot's defaults.

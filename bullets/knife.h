@@ -30,6 +30,7 @@ class battle_bullet_warning_knife : public battle_bullet {
  protected:
   rt::FieldRef member_field(std::string_view name) override;
   int tint() const override;
+  bool drawn_clipped() const override { return false; }
 
  private:
   void show_strip();

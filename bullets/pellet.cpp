@@ -5,7 +5,6 @@
 
 #include "battle/battle.h"
 #include "bullets/bullet_maker.h"
-#include "battle/board/board_operations.h"
 #include "core/anim/anim.h"
 #include "core/game.h"
 #include "runtime/collision/collision.h"
@@ -74,13 +73,8 @@ void battle_bullet_friendlypellet::on_step() {
   }
 }
 
-void battle_bullet_friendlypellet::on_draw() {
-  if (depth != kClippedDepth) return battle_bullet::on_draw();
-  rt::Renderer& r = runtime().renderer();
-  const bool into_board = r.surface_set_target(Battle_GetBoardSurface(game_of(*this)));
-  battle_bullet::on_draw();
-  if (into_board) r.surface_reset_target();
-}
+// Clipped only at the base's own depth, which a creator sets to have it so.
+bool battle_bullet_friendlypellet::drawn_clipped() const { return depth == kClippedDepth; }
 
 rt::FieldRef battle_bullet_friendlypellet::member_field(std::string_view name) {
   rt::FieldRef own = rt::find_member(name, {{"targetx", &targetx},

@@ -23,10 +23,10 @@ class battle_bullet_friendlypellet : public battle_bullet {
   void on_create() override;
   void on_timer(int n) override;
   void on_step() override;
-  void on_draw() override;
 
  protected:
   rt::FieldRef member_field(std::string_view name) override;
+  bool drawn_clipped() const override;
 
  private:
   // Made outside the room, it stays until it has been inside once.

@@ -19,6 +19,7 @@ class battle_bullet_wave : public battle_bullet {
 
  protected:
   rt::FieldRef member_field(std::string_view name) override;
+  bool drawn_clipped() const override { return false; }
 };
 
 // Every hurt of its rule is a bare karma hit, karma fight or not, with no flash and no
@@ -36,6 +37,8 @@ class battle_bullet_jn : public battle_bullet {
 
  protected:
   virtual double rise() const { return -5; }
+  bool drawn_clipped() const override { return false; }
+
 };
 
 // The same, moving down; gone once wholly below the room.

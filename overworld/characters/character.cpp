@@ -10,7 +10,6 @@
 namespace hw {
 namespace {
 
-constexpr double kSubStep = 0.05;
 constexpr int kSubStepsPerPixel = 20;
 constexpr double kRunSpeed = 3;
 constexpr double kWalkSpeed = 2;

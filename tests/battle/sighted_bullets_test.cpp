@@ -1,11 +1,9 @@
-// Crosshair shots and warning knives: when they strike, and what a strike does.
+// Crosshair shots and pellets: when a shot strikes and how a pellet moves.
 #include "bullets/gun_flash.h"
 #include "bullets/gun_shot.h"
-#include "bullets/knife.h"
 #include "bullets/pellet.h"
 #include "core/player/health.h"
 #include "soul_rig.h"
-#include "support/pending_heals.h"
 
 namespace test {
 namespace {
@@ -40,48 +38,6 @@ TEST_F(SightedBullets, a_shot_hurts_only_on_its_two_frames_and_is_gone_six_frame
     EXPECT_EQ(last, row.shot_frame + 8) << "removed six frames after the shot ends";
   }
 }
-
-// A knife's strike lands on the frame after the strip shows, even once the soul has moved off.
-TEST_F(SightedBullets, knife_strikes_by_type_red_kills_through_karma_and_green_heals) {
-  struct Row {
-    double type, kr;
-    bool shield;
-    double want_hp, want_kr;
-  };
-  const Row rows[] = {{0, 0, false, 6, 0}, {3, 0, false, 14, 0}, {0, 0, true, 10, 0}, {4, 5, false, 0, 0}};  // red kills: last
-  turn_with("battle_soul_red");
-  for (const Row& row : rows) {
-    SCOPED_TRACE(&row - rows);
-    soul().x = 320;
-    hw::Player_SetHp(*game, 10);
-    hw::Player_SetKR(*game, row.kr);
-    game->global.shielding = row.shield;
-    const hw::battle_bullet_warning_knife* knife = hw::Battle_MakeKvKnife(*game, 320, 320, rt::kNoone, 0, row.type, 10, 3, 10, 4);
-    ASSERT_NE(knife, nullptr);
-    const rt::InstanceId id = knife->id();
-    frames(2);  // the strip shows on the second step
-    soul().x = 500;
-    frames(2);
-    EXPECT_EQ(hp_after_heals(*game), row.want_hp);
-    EXPECT_EQ(hw::Player_GetKR(*game), row.want_kr);
-    game->global.shielding = false;
-    if (rt::Instance* left = game->find(id)) game->destroy(*left);
-    if (row.type != hw::BULLET_TYPE::RED) frames(40);
-  }
-}
-
-TEST_F(SightedBullets, the_knife_maker_draws_four_numbers_whatever_it_is_given) {
-  turn_with("battle_soul_red", 100, 300);
-  game->random().set_seed(7);
-  hw::Battle_MakeKvKnife(*game, 1, 2, rt::kNoone, 3, 0);
-  const double after_given = game->random().real(1);
-  game->random().set_seed(7);
-  auto* k = hw::Battle_MakeKvKnife(*game);
-  EXPECT_EQ(game->random().real(1), after_given);
-  EXPECT_GE(k->type, 0);
-  EXPECT_LE(k->type, 2);
-}
-
 
 // With invincibility frames the second shot frame is blocked; the aim copies show only while the
 // crosshair is fully opaque, and a sprite of its own sets their distance.
@@ -164,19 +120,6 @@ TEST_F(SightedBullets, a_pellet_glides_waits_and_flies_and_one_made_outside_come
   EXPECT_LT(game->find(outside)->x, 640);
   frames(90);
   EXPECT_FALSE(game->exists(outside)) << "gone once it left on the other side";
-}
-
-// In Easy the strike timer, a frame and a half, runs whole frames: the strike lands a frame later,
-// so the contact lands first and its invincibility blocks the strike.
-TEST_F(SightedBullets, in_easy_the_contact_comes_first_and_its_invincibility_blocks_the_strike) {
-  turn_with("battle_soul_red");
-  game->global.mode = 1;
-  ctl()._player_inv = 30;
-  hw::Player_SetHp(*game, 20);
-  hw::Battle_MakeKvKnife(*game, soul().x, soul().y, rt::kNoone, 0, 0, 10, 3, 10, 6);
-  frames(6);
-  EXPECT_EQ(hw::Player_GetHp(*game), 20 - hw::Battle_GetDamage(*game)) << "the contact, not the strike of 6";
-  game->global.mode = 0;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the closing wall, the box whose left half-size goes below zero, and the ZHEL knife's draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/battle_bg.h"
 #include "battle/board_link.h"
 #include "battle/soul_calls.h"
@@ -151,6 +153,27 @@ TEST_F(VoskZhelTurn, left_wall_bones_follow_the_closing_wall_then_keep_their_x) 
     if (rt::Instance* bone = game().find(id)) {
       EXPECT_EQ(bone->x, x);
     }
+}
+
+// The floor of frame 1060 is a bottom wall for the box the board grows to, 32 px wider on each
+// side than the box of that moment: its first bone stands 3 px left of 320 - (64 + 32).
+TEST_F(VoskZhelTurn, the_floor_spans_the_box_the_board_grows_to) {
+  run_to(1059);
+  run.watch({"battle_bullet_bone"});
+  run.reset_schedule();
+  run.frames(1);
+  double left = 1e9, right = -1e9;
+  int bones = 0;
+  for (const MadeBullet& made : run.schedule()) {
+    ++bones;
+    left = std::min(left, made.x);
+    right = std::max(right, made.x);
+  }
+  ASSERT_GT(bones, 0);
+  EXPECT_EQ(left, 320 - 96 - 3);
+  EXPECT_GT(right, 320 + 64) << "beyond the right edge of the box of that moment";
+  EXPECT_LT(right, 320 + 96 + 10) << "to the right edge of the wider box, as a wall reaches its edge";
+  EXPECT_EQ(hw::board_frame(game()).left, 64) << "the board itself was left as it stood";
 }
 
 // The left half-size ends below zero: the box spans x 336 to 416 round a centre at 320, and the

@@ -10,7 +10,8 @@ namespace test {
 double hp_after_heals(hw::Game& game) {
   double hp = hw::Player_GetHp(game);
   for (rt::Instance* heal : game.all(game.classes().find("hp_anim")))
-    hp = std::clamp(hp + heal->get_number("hp_offset"), 0.0, hw::Player_GetHpMax(game));
+    // What it has already moved is in the HP.
+    hp = std::clamp(hp + heal->get_number("hp_offset") - heal->get_number("_moved"), 0.0, hw::Player_GetHpMax(game));
   return hp;
 }
 
