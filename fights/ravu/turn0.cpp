@@ -5,12 +5,12 @@
 #include "battle/soul/blue_soul_control.h"
 #include "battle/soul_calls.h"
 #include "bullets/battle_platform.h"
+#include "bullets/bone_walls.h"
 #include "bullets/gun_shot.h"
 #include "bullets/knife.h"
 #include "core/anim/anim.h"
 #include "core/game.h"
 #include "fights/brom_core/aim_notation.h"
-#include "fights/common/bone_wall_sides.h"
 #include "fights/common/medal.h"
 
 namespace hw {
@@ -60,9 +60,10 @@ void battle_ravu_vexa_turn0::prepare() {
            {
                at(30,
                   [this] {
-                    for (BoneWallSide side :
-                         {BoneWallSide::Top, BoneWallSide::Bottom, BoneWallSide::Left, BoneWallSide::Right})
-                      make_bone_wall(game(), side, kWallPause, kWallLength, kWallDuration);
+                    Battle_MakeBoneWallTop(game(), kWallPause, kWallLength, kWallDuration);
+                    Battle_MakeBoneWallBottom(game(), kWallPause, kWallLength, kWallDuration);
+                    Battle_MakeBoneWallLeft(game(), kWallPause, kWallLength, kWallDuration);
+                    Battle_MakeBoneWallRight(game(), kWallPause, kWallLength, kWallDuration);
                     generators.start(kPlatforms);
                   }),
                at(90, [this] { BlueSoulControl(game(), 270); }),

@@ -6,12 +6,12 @@
 #include "battle/board/battle_board.h"
 #include "battle/board_link.h"
 #include "bullets/bone_makers.h"
+#include "bullets/bone_walls.h"
 #include "core/anim/anim.h"
 #include "core/effects/effect_makers.h"
 #include "core/effects/frame_effects.h"
 #include "core/view/camera.h"
 #include "fights/brom_core/aim_notation.h"
-#include "fights/common/bone_wall_sides.h"
 #include "fights/vosk_zhel/enemy.h"
 #include "fights/vosk_zhel/turn0.h"
 #include "fights/vosk_zhel/velk_body_hand.h"
@@ -93,7 +93,7 @@ void battle_vosk_zhel_p1_turn0::build_floor() {
   const double left = board->left, right = board->right;
   board->left += kFloorWider;
   board->right += kFloorWider;
-  make_bone_wall(game(), BoneWallSide::Bottom, 20, 40, -1);
+  Battle_MakeBoneWallBottom(game(), 20, 40, -1);
   board->left = left;
   board->right = right;
 }
@@ -138,7 +138,7 @@ std::vector<TimelineRow> battle_vosk_zhel_p1_turn0::rows() {
       at(1080, [this] { raise_gate_bones(); }),
       at(1100,
          [this] {
-           make_bone_wall(game(), BoneWallSide::Left, 20, 40, 5);
+           Battle_MakeBoneWallLeft(game(), 20, 40, 5);
            BlueSoulControl_VOSKxZHEL(game(), 180);
            for (double y : {280.0, 360.0})
              fire(game(), {.from = {480, y}, .to = {440, y}, .angle_from = -90, .angle_to = -90});
@@ -171,7 +171,7 @@ std::vector<TimelineRow> battle_vosk_zhel_p1_turn0::rows() {
          }),
       at(1600,
          [this] {
-           make_bone_wall(game(), BoneWallSide::Right, 30, 30, -1);
+           Battle_MakeBoneWallRight(game(), 30, 30, -1);
            Battle_SetBoardSize(game(), 64.0, 64.0, 64.0, 64.0, 300);
          }),
       at(1660,
