@@ -22,11 +22,13 @@ void fight_turn::on_step() {
     case TurnClock::Frames:
       if (turn_state) {
         frame_timer += 1;
+        before_timeline();
         timeline_.fire(frame_timer);
       }
       break;
     case TurnClock::EveryStep:
       frame_timer += 1;
+      before_timeline();
       timeline_.fire(frame_timer);
       break;
     case TurnClock::TurnTime:

@@ -5,6 +5,8 @@
 //               (420, 120), its own fields, and its schedule: timeline(clock, {at(0, ...), ...});
 //   prepared()  event 1, started() event 2: start(generator timer) and the like;
 //   ended()     event 3, before the base destroys the turn: clean_up({...});
+//   before_timeline() every step in which `timer` moved, before the timeline fires: a skip that
+//               sets `timer` there fires the row of the frame it lands on in the same step;
 //   each_step() every step, after the timeline has fired.
 // Generators are timers 0 to 11: generators.define(timer, period, volley), then start / stop.
 // A child overriding on_step, on_timer or on_user calls fight_turn's.
@@ -58,6 +60,7 @@ class fight_turn : public battle_turn {
   virtual void prepared() {}
   virtual void started() {}
   virtual void ended() {}
+  virtual void before_timeline() {}
   virtual void each_step() {}
 
   void set_turn(const TurnSetup& setup);
