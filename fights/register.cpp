@@ -3,6 +3,8 @@
 
 namespace hw {
 
+// One per fight folder, each registering its enemy and turn classes.
+
 void register_fights(Game& /*game*/) {}
 
 }  // namespace hw
