@@ -4,7 +4,10 @@
 namespace hw {
 
 // One per fight folder, each registering its enemy and turn classes.
+void register_brom_core(Game& game);
 
-void register_fights(Game& /*game*/) {}
+void register_fights(Game& game) {
+  register_brom_core(game);
+}
 
 }  // namespace hw
