@@ -57,6 +57,14 @@ class BromScene : public BromRig {
     return game().first<hw::encounter_anim>() != nullptr;
   }
   bool in_battle() { return hw::battle_of(game()) != nullptr; }
+  // The whole lead-in, to the battle's turn.
+  bool into_the_fight() {
+    walk_into_trigger();
+    run.frames(125);
+    if (!confirm_until_encounter()) return false;
+    run.frames_until([&] { return in_battle() && turn(); }, 600);
+    return turn() != nullptr;
+  }
 };
 
 TEST_F(BromScene, the_room_starts_at_level_13_with_the_player_facing_up) {
@@ -95,11 +103,7 @@ TEST_F(BromScene, the_lead_in_pans_speaks_and_starts_the_encounter_after_the_las
 }
 
 TEST_F(BromScene, after_the_battle_the_room_is_as_left_and_the_exit_leads_through_the_credits_to_the_lobby) {
-  walk_into_trigger();
-  run.frames(125);
-  ASSERT_TRUE(confirm_until_encounter());
-  run.frames_until([&] { return in_battle() && turn(); }, 600);
-  game().global.undead = true;
+  ASSERT_TRUE(into_the_fight());
   to_button_in_box();
   put_soul_on_button();
   run.frames(1);
@@ -137,11 +141,7 @@ TEST_F(BromScene, after_the_battle_the_room_is_as_left_and_the_exit_leads_throug
 }
 
 TEST_F(BromScene, a_death_given_up_leaves_the_fight_to_start_again_on_the_next_visit) {
-  walk_into_trigger();
-  run.frames(125);
-  ASSERT_TRUE(confirm_until_encounter());
-  run.frames_until([&] { return in_battle() && turn(); }, 600);
-  game().global.undead = false;
+  ASSERT_TRUE(into_the_fight());
   hw::Player_SetHp(game(), 0);
   hw::Player_SetKR(game(), 0);
   run.frames_until([&] { return room() == "room_gameover"; }, 60);

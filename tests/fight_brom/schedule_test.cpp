@@ -56,7 +56,16 @@ class BromSchedule : public BromFight {
       if (each_frame) each_frame(timer());
     }
   }
-  std::vector<double> frame_of_index;  // the turn frame of each harness frame since the skip
+  // How many watched bullets were made in each turn frame after `from` and before `to`.
+  std::map<double, int> made_per_frame(double from, double to) const {
+    std::map<double, int> made;
+    for (const MadeBullet& b : run.schedule()) {
+      const double frame = frame_of_index[static_cast<std::size_t>(b.frame)];
+      if (frame > from && frame < to) ++made[frame];
+    }
+    return made;
+  }
+  std::vector<double> frame_of_index;  // the turn frame of each harness frame since frame 1500
 };
 
 TEST_F(BromSchedule, every_row_of_the_timeline_makes_what_it_says) {
@@ -122,11 +131,7 @@ TEST_F(BromSchedule, every_row_of_the_timeline_makes_what_it_says) {
 TEST_F(BromSchedule, set_b_soul_blasters_come_alone_between_6280_and_7919_and_in_pairs_otherwise) {
   run.watch({"battle_bullet_blaster"});
   run_timeline();
-  std::map<double, int> per_frame;
-  for (const MadeBullet& b : run.schedule()) {
-    const double frame = frame_of_index[static_cast<std::size_t>(b.frame)];
-    if (frame > 5550 && frame < 8400) ++per_frame[frame];
-  }
+  const std::map<double, int> per_frame = made_per_frame(5550, 8400);
   ASSERT_GT(per_frame.size(), 20u);
   for (const auto& [frame, n] : per_frame) EXPECT_EQ(n, frame >= 6280 && frame < 7920 ? 1 : 2) << "frame " << frame;
 }
@@ -137,11 +142,7 @@ TEST_F(BromSchedule, set_b_twin_bones_follow_each_slam_by_30_frames_and_stop_wit
   run_timeline([&](double frame) {
     if (frame > 7221 && frame < 7920 && turn()->timer[5] == 30) slams.insert(frame);
   });
-  std::map<double, int> bones;
-  for (const MadeBullet& b : run.schedule()) {
-    const double frame = frame_of_index[static_cast<std::size_t>(b.frame)];
-    if (frame > 7221 && frame < 8400) ++bones[frame];
-  }
+  const std::map<double, int> bones = made_per_frame(7221, 8400);
   ASSERT_GE(slams.size(), 12u);
   std::set<double> expected;
   for (double s : slams)
