@@ -85,6 +85,16 @@ void FightRun::press(int key) {
   frames(1);
 }
 
+void FightRun::click(double x, double y) {
+  platform_.queue([x, y](rt::Runtime& r) {
+    r.input().mouse_move(x, y);
+    r.input().mouse_button(rt::MouseButton::Left, true);
+  });
+  frames(1);
+  platform_.queue([](rt::Runtime& r) { r.input().mouse_button(rt::MouseButton::Left, false); });
+  frames(1);
+}
+
 bool FightRun::fight() {
   using namespace hw::MENU_PAGE;
   bool struck = false;

@@ -21,7 +21,7 @@
 namespace test {
 
 struct MadeBullet {
-  int frame;  // frames since the schedule was last reset
+  int frame;  // the step that made it, counting from 1 after the schedule was last reset
   std::string class_name;
   double x, y;  // where it was made
   std::vector<double> fields;
@@ -46,6 +46,7 @@ class FightRun {
   // Runs frames until `done` holds, at most `limit`; the frames it took.
   int frames_until(const std::function<bool()>& done, int limit = 600);
   void press(int key);  // down for one frame, up the next
+  void click(double x, double y);  // the left button at window point (x, y), down then up
   // FIGHT from the buttons: confirms on the buttons, target and aim pages, then waits through
   // the attack and damage pages until the battle leaves the menu or the menu is back (no turn).
   // False when neither happens.
