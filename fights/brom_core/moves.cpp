@@ -12,6 +12,9 @@
 #include "bullets/bone_makers.h"
 #include "core/anim/anim.h"
 #include "core/game.h"
+#include "core/view/fader.h"
+#include "fights/brom_core/enemy.h"
+#include "fights/common/bullet_tag.h"
 #include "fights/common/spiral_blasters.h"
 #if __has_include("bullets/bone_walls.h")
 #include "bullets/bone_rings.h"
@@ -24,6 +27,7 @@ namespace hw {
 namespace {
 constexpr double kDropIn = 340, kDropAway = 140;
 constexpr int kDropFrames = 30;
+constexpr BulletTag kTag{"a"};
 }  // namespace
 
 void slam(Game& game, double dir, double speed) { BlueSoulControl_BromCore(game, dir, speed); }
@@ -96,6 +100,40 @@ void tween_precision(Game& game, rt::InstanceId piece, double from, double to, i
 
 void destroy_instance(Game& game, rt::InstanceId id) {
   if (rt::Instance* inst = game.find(id)) game.destroy(*inst);
+}
+
+void fade_to_black(Game& g) {
+  if (auto* veil = g.first<fader>()) veil->color = 0;
+  Fader_Fade(g, 0, 1, 60);
+}
+
+void clear_fader(Game& g) {
+  if (auto* veil = g.first<fader>()) veil->alpha = 0;
+}
+
+void blaster_from_left(Game& g, double y) {
+  fire(g, {.from = {0, y}, .to = {board_frame(g).x - 128, y}, .angle_from = 90, .angle_to = 90, .pause = 10,
+           .xscale = 2, .stay = 40, .move = 10});
+}
+
+void twin_h(Game& g, double gap_x, double row, double vspeed, double gap) {
+  Battle_MakeBoneTwoH(g, gap_x, row, vspeed, gap, true);
+}
+void twin_v(Game& g, double column, double gap_y, double hspeed, double gap) {
+  Battle_MakeBoneTwoV(g, column, gap_y, hspeed, gap, true);
+}
+
+void shorten_edge_bones(Game& g) {
+  const rt::ClassId bones = g.classes().id_of<battle_bullet_bone>();
+  Anim_Create(g, bones, "length", ANIM_TWEEN::BACK, ANIM_EASE::OUT, 42, -27, 20);
+  kTag.for_each(g, "battle_bullet_bone", [&](rt::Instance& b) {
+    const double shift = kTag.value(b) == 1 ? 13.5 : kTag.value(b) == 2 ? -13.5 : 0;
+    if (shift != 0) Anim_Create(g, b.id(), "y", ANIM_TWEEN::BACK, ANIM_EASE::OUT, b.y, shift, 20);
+  });
+}
+
+void set_sweat(Game& g, double sweat) {
+  if (auto* e = g.first<battle_enemy_brom_core>()) e->sweat = sweat;
 }
 
 #ifdef HARROWICK_HAS_BONE_WALLS

@@ -55,6 +55,19 @@ rt::InstanceId rounded_square(Game& game, double precision);
 void tween_precision(Game& game, rt::InstanceId piece, double from, double to, int frames);
 void destroy_instance(Game& game, rt::InstanceId id);
 
+// The fader black and fading in over 60 frames; the fader clear at once.
+void fade_to_black(Game& game);
+void clear_fader(Game& game);
+// A blaster flying in from the left edge to 128 px left of the centre, in row y, firing right.
+void blaster_from_left(Game& game, double y);
+// Twin bones removed at the room's edge (the makers' other arguments as they come).
+void twin_h(Game& game, double gap_x, double row, double vspeed, double gap);
+void twin_v(Game& game, double column, double gap_y, double hspeed, double gap);
+// Every bone shortens to stand as a low edge bone while the box widens; those tagged 1 and 2
+// keep to their edges.
+void shorten_edge_bones(Game& game);
+void set_sweat(Game& game, double sweat);
+
 // The straight bone walls and the rotating ring (pause, length, duration; -1 stays).
 enum class Edge { Bottom, Top, Left, Right };
 void bone_wall(Game& game, Edge edge, double pause, double length, double duration);

@@ -10,57 +10,17 @@
 #include "core/anim/anim.h"
 #include "core/game.h"
 #include "core/util/by_name.h"
-#include "core/view/fader.h"
 #include "fights/brom_core/enemy.h"
 #include "fights/brom_core/moves.h"
 #include "fights/brom_core/speech.h"
 #include "fights/brom_core/texts.h"
 #include "fights/brom_core/turn.h"
-#include "fights/common/bullet_tag.h"
 
 namespace hw {
 
 namespace {
 
-constexpr BulletTag kTag{"a"};
 constexpr TopBlaster kWideDrop{.to_y = 280, .pause = 10, .xscale = 2, .stay = 40, .move = 10};
-
-void fade_to_black(Game& g) {
-  if (auto* veil = g.first<fader>()) veil->color = 0;
-  Fader_Fade(g, 0, 1, 60);
-}
-
-void clear_fader(Game& g) {
-  if (auto* veil = g.first<fader>()) veil->alpha = 0;
-}
-
-// A blaster flying in from the left edge to 128 px left of the centre, in row y, firing right.
-void blaster_from_left(Game& g, double y) {
-  fire(g, {.from = {0, y}, .to = {board_frame(g).x - 128, y}, .angle_from = 90, .angle_to = 90, .pause = 10,
-           .xscale = 2, .stay = 40, .move = 10});
-}
-
-void twin_h(Game& g, double gap_x, double row, double vspeed, double gap) {
-  Battle_MakeBoneTwoH(g, gap_x, row, vspeed, gap, true);
-}
-void twin_v(Game& g, double column, double gap_y, double hspeed, double gap) {
-  Battle_MakeBoneTwoV(g, column, gap_y, hspeed, gap, true);
-}
-
-// Every bone shortens to stand as a low edge bone while the box widens; the tagged ones keep to
-// their edges.
-void shorten_edge_bones(Game& g) {
-  const rt::ClassId bones = g.classes().id_of<battle_bullet_bone>();
-  Anim_Create(g, bones, "length", ANIM_TWEEN::BACK, ANIM_EASE::OUT, 42, -27, 20);
-  kTag.for_each(g, "battle_bullet_bone", [&](rt::Instance& b) {
-    const double shift = kTag.value(b) == 1 ? 13.5 : kTag.value(b) == 2 ? -13.5 : 0;
-    if (shift != 0) Anim_Create(g, b.id(), "y", ANIM_TWEEN::BACK, ANIM_EASE::OUT, b.y, shift, 20);
-  });
-}
-
-void set_sweat(Game& g, double sweat) {
-  if (auto* e = g.first<battle_enemy_brom_core>()) e->sweat = sweat;
-}
 
 }  // namespace
 
