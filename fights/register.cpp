@@ -10,6 +10,7 @@ void register_draxel(Game& game);
 void register_nimbra(Game& game);
 void register_ravu(Game& game);
 void register_vosk_zhel(Game& game);
+void register_brom_core(Game& game);
 
 void register_fights(Game& game) {
   register_test_battle(game);
@@ -18,6 +19,7 @@ void register_fights(Game& game) {
   register_nimbra(game);
   register_ravu(game);
   register_vosk_zhel(game);
+  register_brom_core(game);
 }
 
 }  // namespace hw

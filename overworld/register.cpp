@@ -1,5 +1,6 @@
 #include "core/register.h"
 #include "core/game.h"
+#include "overworld/brom_core/lead_in.h"
 #include "overworld/characters/register_characters.h"
 #include "overworld/gameover/register_gameover.h"
 #include "overworld/items/item_classes.h"
@@ -16,6 +17,7 @@ void register_overworld(Game& game) {
   register_rooms(game);
   register_shop(game);
   register_gameover(game);
+  add_room_core_brom(game);
 }
 
 }  // namespace hw

@@ -19,11 +19,6 @@ AimPoint towards(AimPoint from, double distance, double degrees) {
   return {from.x + distance * std::cos(degrees * kDegToRad), from.y - distance * std::sin(degrees * kDegToRad)};
 }
 
-double direction_to(AimPoint from, AimPoint to) {
-  const double d = std::atan2(-(to.y - from.y), to.x - from.x) / kDegToRad;
-  return d < 0 ? d + 360 : d;
-}
-
 AimPoint soul_point(Game& game) {
   const rt::Instance* soul = soul_of(game);
   return soul ? AimPoint{soul->x, soul->y} : AimPoint{};

@@ -12,8 +12,6 @@ struct AimPoint {
 
 // The point `distance` px from `from` in direction `degrees`.
 AimPoint towards(AimPoint from, double distance, double degrees);
-// The direction in degrees from one point to the other.
-double direction_to(AimPoint from, AimPoint to);
 // Where the soul stands now; (0, 0) without one.
 AimPoint soul_point(Game& game);
 

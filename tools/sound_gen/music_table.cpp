@@ -27,7 +27,7 @@ constexpr PieceStyle kPieces[] = {
     {"bgm_vosk_zhel.ogg", 90, 170, 65, HarmonicMinor, {0, 5, 1, 4}, Wave::Saw, Wave::Square, Wave::Saw, 0.85, Driving, Arpeggio, 0.12, 26},
     {"bgm_kv_p2_intro.ogg", 30, 72, 62, Phrygian, {0, 1, 0, 1}, Wave::Sine, Wave::Triangle, Wave::Saw, 0.2, None, Heartbeat, 0.45, 27},
     {"bgm_kv_p2_main.ogg", 90, 150, 62, Phrygian, {0, 1, 5, 4}, Wave::Square, Wave::Saw, Wave::Saw, 0.8, Driving, Arpeggio, 0.15, 28},
-    {"bgm_brom_core.ogg", 90, 132, 64, Dorian, {0, 6, 5, 6}, Wave::Pulse25, Wave::Square, Wave::Square, 0.7, March, Arpeggio, 0.2, 29},
+    {"bgm_brom_core.ogg", 180, 132, 64, Dorian, {0, 6, 5, 6}, Wave::Pulse25, Wave::Square, Wave::Square, 0.7, March, Arpeggio, 0.2, 29},
     {"bgm_draxel.ogg", 34, 144, 66, Dorian, {0, 2, 3, 4}, Wave::Square, Wave::Saw, Wave::Triangle, 0.75, Rock, Plain, 0.2, 30},
 };
 
