@@ -16,11 +16,8 @@
 #include "fights/brom_core/enemy.h"
 #include "fights/common/bullet_tag.h"
 #include "fights/common/spiral_blasters.h"
-#if __has_include("bullets/bone_walls.h")
 #include "bullets/bone_rings.h"
 #include "bullets/bone_walls.h"
-#define HARROWICK_HAS_BONE_WALLS 1
-#endif
 
 namespace hw {
 
@@ -136,7 +133,6 @@ void set_sweat(Game& g, double sweat) {
   if (auto* e = g.first<battle_enemy_brom_core>()) e->sweat = sweat;
 }
 
-#ifdef HARROWICK_HAS_BONE_WALLS
 void bone_wall(Game& game, Edge edge, double pause, double length, double duration) {
   switch (edge) {
     case Edge::Bottom: return Battle_MakeBoneWallBottom(game, pause, length, duration);
@@ -149,10 +145,5 @@ void bone_wall(Game& game, Edge edge, double pause, double length, double durati
 void rotating_bone_ring(Game& game, double angle, double length, double type, double pause, double duration) {
   Battle_MakeBoneWallRound_Rotate(game, angle, length, type, pause, duration);
 }
-#else
-// Until the bone walls are built, the timeline's walls and ring leave their frames empty.
-void bone_wall(Game&, Edge, double, double, double) {}
-void rotating_bone_ring(Game&, double, double, double, double, double) {}
-#endif
 
 }  // namespace hw
