@@ -1,5 +1,6 @@
-// Tests 7, 8 and 10: a plain board, five screen effects at once, and a turning bone cube.
+// Tests 8 and 10: five screen effects at once, and a turning bone cube.
 #include "battle/board_link.h"
+#include "bullets/bone_cube.h"
 #include "core/anim/anim.h"
 #include "core/effects/effect_makers.h"
 #include "core/game.h"
@@ -25,8 +26,6 @@ constexpr CubeTween kCubeTweens[] = {
 
 }  // namespace
 
-void battle_turn_test7::prepare() { set_turn(square_turn(-1, 64)); }
-
 void battle_turn_test8::prepare() {
   Game& game = game_of(*this);
   set_turn(square_turn(-1, 64));
@@ -51,10 +50,8 @@ void battle_turn_test10::prepare() { set_turn(square_turn(-1, 64)); }
 void battle_turn_test10::prepared() {
   Game& game = game_of(*this);
   const BoardFrame board = board_frame(game);
-  rt::Instance* cube = create_by_name_at(game, "obj_bone_cube", board.x, board.y);
+  obj_bone_cube* cube = Battle_MakeBoneCube(game, board.x, board.y, 70, 40, 60, 0.5, 0.5, 0.5, 0, 0, 0);
   if (!cube) return;
-  for (auto [field, value] : {std::pair{"angley", 40.0}, {"anglez", 60.0}, {"angxs", 0.5}, {"angys", 0.5}, {"angzs", 0.5}})
-    cube->set_field(field, value);
   for (const CubeTween& t : kCubeTweens)
     Anim_Create(game, cube->id(), t.field, ANIM_TWEEN::SINE, t.ease, t.from, t.change, t.frames, t.delay);
 }

@@ -1,5 +1,7 @@
-// Tests 2, 4 and 11: blasters in spirals round the board, 5 degrees further every 5 frames.
+// Tests 2, 4 and 11: a ring of bones round the centre, and blasters in spirals round the board,
+// 5 degrees further every 5 frames.
 #include "bullets/blaster.h"
+#include "bullets/bone_rings.h"
 #include "core/game.h"
 #include "fights/common/spiral_blasters.h"
 #include "fights/test_battle/test_turns.h"
@@ -8,12 +10,21 @@ namespace hw {
 
 namespace {
 constexpr double kSpiralStep = 5;
-}
+// 36 white bones that stay, after 60 frames of warning.
+constexpr double kRingStep = 10, kRingPause = 60;
+}  // namespace
 
 void spiral_test_turn::prepare() {
   generator_test_turn::prepare();
   set_turn(square_turn(-1, test_.board_half));
   if (test_.centre_circle) add_centre_circle(game_of(*this));
+}
+
+void spiral_test_turn::prepared() {
+  Battle_MakeBoneWallRound(game_of(*this), kRingStep, test_.ring_gap, test_.ring_length, 0, kRingPause);
+  _dir = 45;
+  _dir1 = -45;
+  generator_test_turn::prepared();
 }
 
 void spiral_test_turn::volley() {

@@ -27,6 +27,7 @@ void generator_test_turn::started() {
 void add_centre_circle(Game& game) { Battle_CreateBoardExtraCircle(game, 320, 320, 64); }
 
 void circle_test_turn::prepare() {
+  generator_test_turn::prepare();
   set_turn(square_turn(-1, 32));
   add_centre_circle(game_of(*this));
 }

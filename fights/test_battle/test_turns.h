@@ -40,12 +40,14 @@ class generator_test_turn : public test_turn {
   bool from_turn_start_;
 };
 
-// Tests 2, 4 and 11: spirals of blasters towards _dir (and _dir1) turning 5 degrees a volley.
+// Tests 2, 4 and 11: a staying ring of 36 bones, then spirals of blasters towards _dir (and
+// _dir1) turning 5 degrees a volley.
 struct SpiralTest {
   int number;
   double board_half;
   bool centre_circle, two_spirals;
   bool advanced;  // the thirteen-value blaster of tests 2 and 4, else test 11's own
+  double ring_gap, ring_length;
 };
 
 class spiral_test_turn : public generator_test_turn {
@@ -55,6 +57,7 @@ class spiral_test_turn : public generator_test_turn {
 
  protected:
   void prepare() override;
+  void prepared() override;
   void volley() override;
   rt::FieldRef member_field(std::string_view name) override;
 
@@ -91,13 +94,14 @@ class battle_turn_test1 : public generator_test_turn {
 
 class battle_turn_test2 : public spiral_test_turn {
  public:
-  battle_turn_test2() : spiral_test_turn({.number = 2, .board_half = 32, .centre_circle = true, .two_spirals = true, .advanced = true}) {}
+  battle_turn_test2() : spiral_test_turn({.number = 2, .board_half = 32, .centre_circle = true, .two_spirals = true, .advanced = true, .ring_gap = 60, .ring_length = 20}) {}
 };
 
-// Tests 3 and 6 stand on a board with a circle piece at the centre, which stays after the turn.
-class circle_test_turn : public test_turn {
+// Tests 3 and 6 stand on a board with a circle piece at the centre, which stays after the turn,
+// and make a bone ring every 120 frames.
+class circle_test_turn : public generator_test_turn {
  public:
-  explicit circle_test_turn(int number) : test_turn(number) {}
+  explicit circle_test_turn(int number) : generator_test_turn(number, 120) {}
 
  protected:
   void prepare() override;
@@ -106,11 +110,14 @@ class circle_test_turn : public test_turn {
 class battle_turn_test3 : public circle_test_turn {
  public:
   battle_turn_test3() : circle_test_turn(3) {}
+
+ protected:
+  void volley() override;
 };
 
 class battle_turn_test4 : public spiral_test_turn {
  public:
-  battle_turn_test4() : spiral_test_turn({.number = 4, .board_half = 64, .centre_circle = false, .two_spirals = false, .advanced = true}) {}
+  battle_turn_test4() : spiral_test_turn({.number = 4, .board_half = 64, .centre_circle = false, .two_spirals = false, .advanced = true, .ring_gap = 80, .ring_length = 50}) {}
 };
 
 class battle_turn_test5 : public test_turn {
@@ -127,6 +134,9 @@ class battle_turn_test5 : public test_turn {
 class battle_turn_test6 : public circle_test_turn {
  public:
   battle_turn_test6() : circle_test_turn(6) {}
+
+ protected:
+  void volley() override;
 };
 
 class battle_turn_test7 : public test_turn {
@@ -135,6 +145,7 @@ class battle_turn_test7 : public test_turn {
 
  protected:
   void prepare() override;
+  void prepared() override;
 };
 
 class battle_turn_test8 : public test_turn {
@@ -170,7 +181,7 @@ class battle_turn_test10 : public test_turn {
 
 class battle_turn_test11 : public spiral_test_turn {
  public:
-  battle_turn_test11() : spiral_test_turn({.number = 11, .board_half = 32, .centre_circle = true, .two_spirals = true, .advanced = false}) {}
+  battle_turn_test11() : spiral_test_turn({.number = 11, .board_half = 32, .centre_circle = true, .two_spirals = true, .advanced = false, .ring_gap = 60, .ring_length = 20}) {}
 };
 
 class battle_turn_test12 : public generator_test_turn {

@@ -6,6 +6,7 @@
 #include "battle/battle.h"
 #include "battle/battle_states.h"
 #include "battle/turn_ops.h"
+#include "core/player/player_stats.h"
 #include "runtime/input/key_codes.h"
 #include "support/fight_harness.h"
 
@@ -19,8 +20,10 @@ class TestBattleRun : public FightRun {
     start_encounter(kTestBattle);
     log_fields({"type", "image_angle", "hspeed", "vspeed"});
   }
-  // FIGHT into test `n`; false when no turn began.
+  // FIGHT into test `n` at full HP; false when no turn began. Undead holds only in debug mode, so
+  // without the heal the rings and the cube would wear down a soul that never dodges.
   bool show(int n) {
+    hw::Player_SetHp(game(), hw::Player_GetHpMax(game()));
     hw::Battle_SetTurnNumber(game(), n);
     if (!fight()) return false;
     reset_schedule();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "battle/soul_calls.h"
 #include "core/util/by_name.h"
@@ -105,6 +106,16 @@ TEST(TestBattle, tests_12_and_13_start_firing_with_the_turn_state) {
   }
 }
 
+// The showcase names are taken: a test stand-in must come under a name of its own.
+TEST(TestBattle, a_second_class_under_a_showcase_name_is_refused) {
+  struct StandIn : hw::battle_turn {};
+  TestBattleRun run;
+  rt::ClassRegistry& classes = run.game().classes();
+  const rt::ClassId real = classes.find("battle_turn_test0");
+  EXPECT_THROW((classes.add<StandIn, hw::battle_turn>("battle_turn_test0")), std::logic_error);
+  EXPECT_EQ(classes.find("battle_turn_test0"), real);
+}
+
 TEST(TestBattle, a_test_number_above_13_brings_the_menu_back_without_a_turn) {
   TestBattleRun run;
   const int logged = rt::files::logged_problem_count();
@@ -120,11 +131,11 @@ TEST(TestBattle, a_test_number_above_13_brings_the_menu_back_without_a_turn) {
 // some test leaves behind (turn, state, HP, KR, soul, board, live bullets, random draws): say why.
 TEST(TestBattle, a_golden_replay_of_all_fourteen_tests_keeps_its_checksums) {
   const std::vector<std::uint64_t> pinned = {
-      15935708454249937705u, 6481847709990323534u, 6674095258937501854u,
-      2407770888825612550u, 12412643464961094877u, 11724997132062852536u,
-      17560709193734001453u, 4006013808426658080u, 7240454624297204737u,
-      14641667962828723514u, 2759689962254392926u, 7281453845795065223u,
-      9774404509006287363u, 11392829484668817453u,
+      15935708454249937705u, 2336401968501269986u,  17184145777417970327u,
+      15890470962038641868u, 5562443922528315372u,  10738476930856159266u,
+      12184505763060338815u, 9346884587772620561u,  672325189293025431u,
+      5148594445107924292u,  7124147826570597644u,  12395098963557337854u,
+      6454223038438183879u,  5519415057967436499u,
   };
   TestBattleRun run;
   for (int n = 0; n < hw::kTestTurnCount; ++n) {

@@ -1,7 +1,7 @@
 #pragma once
 // A turn the test plays through the battle's own states in a real window: its preparation ends by
-// itself, and when the turn starts it runs the test's script. Registered under the test enemy's
-// name for turn 0 too, so a FIGHT reaches it. The fixture plays it with real key events.
+// itself, and when the turn starts it runs the test's script. The probe enemy, the test enemy in
+// all but its turns, makes it after a FIGHT. The fixture plays it with real key events.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -9,13 +9,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/battle_enemy.h"
 #include "battle/battle_states.h"
+#include "battle/menu_ops.h"
 #include "battle/soul_calls.h"
 #include "battle/battle_turn.h"
 #include "battle/turn_ops.h"
 #include "core/game.h"
 #include "core/input/default_bindings.h"
 #include "core/player/player_stats.h"
+#include "core/util/by_name.h"
 #include "window/battle_window_fixture.h"
 
 namespace test {
@@ -43,14 +46,24 @@ struct WindowProbeTurn : hw::battle_turn {
   }
 };
 
-// The same turn under the name the test enemy makes for its turn 0.
-struct WindowProbeTurn0 : WindowProbeTurn {};
+// The test enemy, whose FIGHT brings the probe turn (unless the test made one already) instead of
+// the showcase turn of the turn number; the real showcase turns keep their own names.
+struct WindowProbeEnemy : hw::battle_enemy {
+  void on_user(int n) override {
+    hw::Game& game = hw::game_of(*this);
+    if (n == hw::ENEMY_EVENT::TURN_PREPARATION_START && hw::Battle_GetMenuChoiceButton(game) == 0) {
+      if (!hw::exists_by_name(game, "window_probe_turn")) hw::create_by_name(game, "window_probe_turn", 0);
+      return;
+    }
+    hw::battle_enemy::on_user(n);
+  }
+};
 
 class ProbeTurnWindowTest : public BattleWindowTest {
  protected:
   ProbeTurnWindowTest() {
     game.classes().add<WindowProbeTurn, hw::battle_turn>("window_probe_turn");
-    game.classes().add<WindowProbeTurn0, WindowProbeTurn>("battle_turn_test0");
+    game.classes().add<WindowProbeEnemy, hw::battle_enemy>("window_probe_enemy");
     hw::Player_SetHpMax(game, 20);
     hw::bind_default_inputs(game);  // the world's start binds them in the game
   }

@@ -71,10 +71,10 @@ TEST_F(FightWindow, the_aim_bar_is_clipped_to_a_narrowed_board) {
   EXPECT_FALSE(lit(450, 270, 590, 370)) << "nor right of it";
 }
 
-// The test enemy steps aside from the knife and comes back; its turn 0, here a row of bones,
+// The test enemy steps aside from the knife and comes back; its turn, here a row of bones,
 // runs after the attack, and the battle comes back to the menu.
 TEST_F(FightWindow, the_test_enemy_dodges_the_knife_and_its_turn_follows) {
-  use_enemy("battle_enemy");
+  use_enemy("window_probe_enemy");
   bone_turn();
   enter_battle();
   screenshot("test_enemy_menu");
@@ -113,7 +113,7 @@ TEST_F(FightWindow, an_enemy_that_takes_the_blow_shows_its_damage_number) {
 // The test enemy's battle has the shield: its green bar under the HP bar drains while C is held,
 // and a shot on the soul then only meets the shield.
 TEST_F(FightWindow, holding_c_raises_the_shield_its_bar_drains_and_a_shot_takes_nothing) {
-  use_enemy("battle_enemy");
+  use_enemy("window_probe_enemy");
   enter_battle();
   frames(15);  // the HUD has slid into place
   auto shield_bar = [&] { return find({0, 255, 0}, 250, 418, 400, 428); };
@@ -142,7 +142,7 @@ TEST_F(FightWindow, holding_c_raises_the_shield_its_bar_drains_and_a_shot_takes_
 TEST_F(FightWindow, a_whole_battle_from_the_encounter_to_a_flee) {
   game.classes().add<StillPlayer, hw::char_player>("window_field_player");
   game.add_room({.name = "room_window_field", .instances = {{.class_name = "window_field_player", .x = 100, .y = 80}}});
-  use_enemy("battle_enemy");
+  use_enemy("window_probe_enemy");
   bone_turn();
   game.room_goto(game.room_find("room_window_field"));
   frame();

@@ -41,6 +41,20 @@ class FightsWindowTest : public BattleWindowTest {
   }
 };
 
+// Where a test's bone rings or cube show after 90 steps: the rings' bones right of the board
+// centre, inside the board; the cube's edges left of the board. Test 6's ring is of pencils.
+struct Shows {
+  int test;
+  Rgb colour;
+  int x0, y0, x1, y1;
+};
+constexpr Rgb kPencil{240, 192, 32};
+constexpr Shows kRingsAndCube[] = {
+    {2, kWhite, 355, 300, 378, 340}, {3, kWhite, 355, 300, 378, 340},  {4, kWhite, 355, 300, 378, 340},
+    {6, kPencil, 330, 250, 390, 390}, {7, kWhite, 355, 300, 378, 340}, {10, kWhite, 160, 250, 245, 400},
+    {11, kWhite, 355, 300, 378, 340},
+};
+
 TEST_F(FightsWindowTest, the_test_battle_shows_every_test_by_its_turn_number) {
   start("battle_enemy");
   for (int n = 0; n < hw::kTestTurnCount; ++n) {
@@ -53,6 +67,10 @@ TEST_F(FightsWindowTest, the_test_battle_shows_every_test_by_its_turn_number) {
     shoot("test" + std::to_string(n) + ".png");
     if (n == 2 || n == 4 || n == 11) {
       EXPECT_EQ(rgb(320, 320), kWhite) << "the spiral's beams cross the board centre";
+    }
+    for (const Shows& s : kRingsAndCube) {
+      if (s.test != n) continue;
+      EXPECT_FALSE(find(s.colour, s.x0, s.y0, s.x1, s.y1).empty()) << "its ring or cube";
     }
     hw::Battle_EndTurn(game);
     for (int i = 0; i < 120 && hw::Battle_GetState(game) != hw::BATTLE_STATE::MENU; ++i) frame();
