@@ -8,12 +8,6 @@
 
 namespace test {
 
-// The soul takes every hit and lives; undead lasts only while debug mode is on.
-inline void keep_soul_alive(hw::Game& game) {
-  game.global.debug = true;
-  game.global.undead = true;
-}
-
 template <class Turn, class Enemy, int Encounter>
 class FightTurnTest : public ::testing::Test {
  protected:

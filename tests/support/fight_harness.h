@@ -2,7 +2,8 @@
 // A fight run headless from its encounter, by script, for the fight tests:
 //   FightRun run;                 // a fresh game in a scratch folder (classes may be added first
 //   run.start_encounter(3);       //   through boot()); starts encounter 3 without its intro, seed
-//                                 //   fixed, global.undead on, and waits for the battle's menu
+//                                 //   fixed, and waits for the battle's menu
+//   keep_soul_alive(run.game());  // no-death mode, which lasts only while debug mode is on
 //   run.fight();                  // FIGHT: confirms through target and aim until the menu is left
 //   run.frames(600);              // each frame logs the bullets it made (schedule()); each time
 //                                 //   the turn state ends, a state checksum (turn_checksums())
@@ -19,6 +20,13 @@
 #include "support/headless_runtime.h"
 
 namespace test {
+
+// The soul takes every hit and lives: no-death mode, which the debug object keeps only while debug
+// mode is on (debug mode also skips what it skips, such as a fight's greeting).
+inline void keep_soul_alive(hw::Game& game) {
+  game.global.debug = true;
+  game.global.undead = true;
+}
 
 struct MadeBullet {
   int frame;  // the step that made it, counting from 1 after the schedule was last reset
