@@ -21,13 +21,14 @@ namespace test {
 
 inline constexpr double kNormal = 0, kEasy = 1, kHard = 2;
 
-// The battle, in `mode`; without `intro` turn 0 begins without its greeting (debug mode).
+// The battle, in `mode`; without `intro` turn 0 begins without its greeting and the soul cannot die
+// (debug mode with no-death mode).
 inline void start_nimbra(FightRun& run, double mode = kNormal, bool intro = false) {
   run.boot([](hw::Game& g) {
     if (g.room_find("room_nimbra_end") < 0) g.add_room({.name = "room_nimbra_end"});
   });
   run.game().global.mode = mode;
-  run.game().global.debug = !intro;
+  if (!intro) keep_soul_alive(run.game());
   run.start_encounter(3);
 }
 // Turn 0 ended at once; the menu shows with `turn` as the turn number.
