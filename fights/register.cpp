@@ -1,8 +1,11 @@
 #include "core/game.h"
 #include "core/register.h"
+#include "fights/nimbra/register_late.h"
 
 namespace hw {
 
-void register_fights(Game& /*game*/) {}
+void register_fights(Game& game) {
+  register_nimbra_late(game);
+}
 
 }  // namespace hw
