@@ -2,6 +2,7 @@
 
 #include "battle/battle_states.h"
 #include "battle/enemy_slot_fields.h"
+#include "battle/enemy_turn_choice.h"
 #include "battle/menu_ops.h"
 #include "battle/player_temps.h"
 #include "battle/soul_calls.h"
@@ -14,9 +15,7 @@
 #include "core/music/sound_effects.h"
 #include "core/player/health.h"
 #include "core/player/player_stats.h"
-#include "core/util/by_name.h"
 #include "core/util/language.h"
-#include "runtime/files/files.h"
 #include "text/dialog_queue.h"
 
 namespace hw {
@@ -159,14 +158,8 @@ void battle_enemy::answer_act() {
 // lets the player choose again at once.
 void battle_enemy::choose_turn() {
   Game& game = game_of(*this);
-  if (Battle_GetMenuChoiceButton(game) != 0) {
-    Battle_SetNextState(game, BATTLE_STATE::MENU);
-    Battle_GotoNextState(game);
-    return;
-  }
-  const std::string turn = "battle_turn_test" + rt::to_display_string(Battle_GetTurnNumber(game));
-  if (!create_by_name_at(game, turn, 0, 0))
-    rt::files::log_problem("the test enemy has no turn " + turn + ": the turn passes without one");
+  if (Battle_GetMenuChoiceButton(game) != 0) return back_to_menu_without_turn(game);
+  start_turn_by_name(game, "battle_turn_test");
 }
 
 rt::FieldRef battle_enemy::member_field(std::string_view name) {

@@ -39,10 +39,11 @@ class battle_enemy : public rt::Instance {
 
  protected:
   rt::FieldRef member_field(std::string_view name) override;
+  // On menu page 3 (FIGHT's attack) a tween to a random side of x = 320 and back; elsewhere nothing.
+  void dodge();
 
  private:
   void set_up_test_enemy();
-  void dodge();
   void answer_act();
   void choose_turn();
 };

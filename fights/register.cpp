@@ -4,6 +4,8 @@
 
 namespace hw {
 
+// One per fight folder, each registering its enemy and turn classes.
+
 void register_fights(Game& game) {
   register_nimbra_late(game);
 }

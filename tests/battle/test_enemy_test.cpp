@@ -13,6 +13,7 @@
 #include "core/lists/item_list.h"
 #include "core/music/sound_effects.h"
 #include "core/player/player_stats.h"
+#include "core/util/by_name.h"
 #include "runtime/files/files.h"
 #include "text/dialog_queue.h"
 
@@ -105,25 +106,28 @@ TEST_F(TestEnemy, it_dodges_the_fight_animation_to_one_side_and_comes_back) {
   EXPECT_FALSE(hw::Anim_IsExists(*game, dummy().id(), "x"));
 }
 
-TEST_F(TestEnemy, fight_brings_the_showcase_turn_of_the_turn_number_and_a_missing_one_is_logged) {
+TEST_F(TestEnemy, fight_brings_the_showcase_turn_of_the_turn_number_and_a_missing_one_brings_the_menu_back) {
   game->classes().add<ShowcaseTurn0, ProbeTurn>("battle_turn_test0");
   log().turn_event = [this](rt::Instance&, int n) {
     if (n == 0) hw::Battle_SetTurnInfo(*game, 0, -1);  // endless, like the showcase turns
   };
   confirm(0);
   frames(1);
-  ASSERT_EQ(game->count<ShowcaseTurn0>(), 1);
-  EXPECT_EQ(game->first<ShowcaseTurn0>()->x, 0);
+  rt::Instance* turn = hw::first_by_name(*game, "battle_turn_test0");
+  ASSERT_NE(turn, nullptr);
+  EXPECT_EQ(turn->x, 0);
   EXPECT_EQ(hw::Battle_GetState(*game), 2);
 
-  game->destroy(*game->first<ShowcaseTurn0>());
+  game->destroy(*turn);
   hw::Battle_SetState(*game, 0);
   hw::Battle_SetTurnNumber(*game, 14);
   const int problems = rt::files::logged_problem_count();
-  confirm(0);
-  frames_until([&] { return hw::Battle_GetState(*game) == 0; });
-  EXPECT_EQ(rt::files::logged_problem_count(), problems + 1);
-  EXPECT_EQ(hw::Battle_GetTurnNumber(*game), 15) << "the turn passed without a turn object";
+  for (int round = 0; round < 2; ++round) {
+    confirm(0);
+    EXPECT_LT(frames_until([&] { return hw::Battle_GetState(*game) == 0; }, 5), 5) << "back to the menu, as after ACT";
+  }
+  EXPECT_EQ(rt::files::logged_problem_count(), problems + 1) << "logged once";
+  EXPECT_EQ(hw::Battle_GetTurnNumber(*game), 14) << "no turn was faked";
 
   while (hw::Item_GetNumber(*game) > 0) hw::Item_Remove(*game, 0);
   for (int button : {2, 3}) {  // ITEM with an empty bag: no item's text to read

@@ -1,0 +1,84 @@
+#pragma once
+// A fight run headless from its encounter, by script, for the fight tests:
+//   FightRun run;                 // a fresh game in a scratch folder (classes may be added first
+//   run.start_encounter(3);       //   through boot()); starts encounter 3 without its intro, seed
+//                                 //   fixed, global.undead on, and waits for the battle's menu
+//   run.fight();                  // FIGHT: confirms through target and aim until the menu is left
+//   run.frames(600);              // each frame logs the bullets it made (schedule()); each time
+//                                 //   the turn state ends, a state checksum (turn_checksums())
+//   run.schedule_table(0, 600);   // the bullets made as a table, one "frame class x y ..." line each
+// Watched classes (watch()) and their logged fields (log_fields()) choose what counts as made.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "runtime/backend/headless.h"
+#include "support/headless_runtime.h"
+
+namespace test {
+
+struct MadeBullet {
+  int frame;  // frames since the schedule was last reset
+  std::string class_name;
+  double x, y;  // where it was made
+  std::vector<double> fields;
+};
+
+struct TurnChecksum {
+  double turn;  // the turn number when the turn state ended
+  std::uint64_t sum;
+};
+
+class FightRun {
+ public:
+  explicit FightRun(std::uint32_t seed = 1);
+  ~FightRun();
+
+  hw::Game& game() { return *game_; }
+  // Makes and starts the game, running `before_start` on it first; start_encounter boots too.
+  void boot(const std::function<void(hw::Game&)>& before_start = {});
+  void start_encounter(double id);
+
+  void frames(int n);
+  // Runs frames until `done` holds, at most `limit`; the frames it took.
+  int frames_until(const std::function<bool()>& done, int limit = 600);
+  void press(int key);  // down for one frame, up the next
+  // FIGHT from the buttons: confirms on the buttons, target and aim pages, then waits through
+  // the attack and damage pages until the battle leaves the menu or the menu is back (no turn).
+  // False when neither happens.
+  bool fight();
+  // ACT `action` of the first enemy, then confirms through its texts until the menu is back.
+  bool act(int action);
+
+  void watch(std::vector<std::string> class_names) { watched_ = std::move(class_names); }
+  void log_fields(std::vector<std::string> names) { fields_ = std::move(names); }
+  void reset_schedule();
+  const std::vector<MadeBullet>& schedule() const { return made_; }
+  std::string schedule_table(int from_frame, int to_frame) const;
+
+  // Turn, state, HP, KR, soul, board, live bullets by class and the random generator's state.
+  std::uint64_t checksum();
+  const std::vector<TurnChecksum>& turn_checksums() const { return turn_sums_; }
+  int state();
+
+ private:
+  void observe();
+
+  ScratchDir dir_;
+  rt::HeadlessBackends parts_ = rt::make_headless_backends();
+  rt::HeadlessPlatform& platform_ = *parts_.platform;
+  std::unique_ptr<hw::Game> game_;
+  std::uint32_t seed_;
+  std::vector<std::string> watched_{"battle_bullet"};
+  std::vector<std::string> fields_;
+  std::vector<MadeBullet> made_;
+  rt::InstanceId newest_seen_ = rt::kNoone;
+  int frame_ = 0;
+  int last_state_ = -1;
+  std::vector<TurnChecksum> turn_sums_;
+};
+
+}  // namespace test
