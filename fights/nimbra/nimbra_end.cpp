@@ -5,17 +5,16 @@
 #include "core/flags/flag_store.h"
 #include "core/game.h"
 #include "core/input/logical_inputs.h"
-#include "core/save/ini_mirror.h"
 #include "core/save/player_save.h"
 #include "core/util/language.h"
 #include "core/view/fader.h"
+#include "fights/common/medal.h"
 #include "text/text_typer.h"
 
 namespace hw {
 
 namespace {
 
-constexpr int kNimbraFightId = 3;
 constexpr int kFadeFrames = 60;
 constexpr int kLeaveAfter = 70;
 
@@ -61,7 +60,7 @@ void nimbra_end::on_create() {
   if (auto* veil = g.first<fader>()) veil->alpha = 0;
   temp = 0;
   play_menu_music(g);
-  ini_RecordMedal(g, kNimbraFightId);
+  record_medal(g, FIGHT_ID::NIMBRA);
   const bool chinese = IsChs(g);
   typer = make_typer(g, 10, 10,
                      std::string("{instant true}{skippable false}{font 1}{scale 2}") + nimbra_credits_text(chinese));
