@@ -1,7 +1,8 @@
 // A heavy bone turn on the headless back ends: 1,000 bones of every kind (plain, yellow and
 // shieldable, clipped and outside, turning and still) moving over the board, each tested along
 // its outline against the soul every frame, through the real classes and makers. Reported per
-// bone per frame, with draws off (the logic alone) and on.
+// bone per frame, with draws off (the logic alone) and on. Then ten rotating rings of 30 rays,
+// each ray placed by its ring and tested by its strip mask every frame, reported per ray.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "bench/per_instance.h"
 #include "battle/soul_calls.h"
 #include "bullets/bone_makers.h"
+#include "bullets/bone_rings.h"
 #include "core/game.h"
 #include "core/player/player_stats.h"
 #include "core/util/by_name.h"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr int kBones = 1000;
+constexpr int kRings = 10, kRaysPerRing = 30;
 
 // A controller that holds the battle in its turn and does nothing else.
 struct held_turn : hw::battle {
@@ -30,11 +33,12 @@ struct held_turn : hw::battle {
   void on_step() override {}
 };
 
-struct Turn {
+// The battle held in its turn with the board and the red soul in the middle.
+struct HeldTurn {
   rt::HeadlessBackends parts = rt::make_headless_backends();
   std::unique_ptr<hw::Game> game = std::make_unique<hw::Game>(std::move(parts.backends), hw::Boot::Bare);
 
-  Turn() {
+  HeldTurn() {
     hw::Game& g = *game;
     g.classes().add<held_turn, hw::battle>("bench_held_turn");
     g.start();
@@ -44,6 +48,12 @@ struct Turn {
     g.create<held_turn>();
     hw::create_by_name(g, "battle_board", 0);
     hw::create_by_name_at(g, "battle_soul_red", 320, 320);
+  }
+};
+
+struct Turn : HeldTurn {
+  Turn() {
+    hw::Game& g = *game;
     const rt::ClassId kinds[] = {rt::kNoone, g.classes().find("battle_bullet_bone_hit"),
                                  g.classes().find("battle_bullet_bone_shieldable")};
     for (int i = 0; i < kBones; ++i) {
@@ -52,6 +62,16 @@ struct Turn {
                           (i * 37) % 360, i % 3, false, -1, kinds[i % 3]);
     }
     g.step();
+  }
+};
+
+// Rings of every type at angles apart, fully grown, turning round the soul.
+struct Rings : HeldTurn {
+  Rings() {
+    for (int i = 0; i < kRings; ++i)
+      hw::Battle_MakeBoneWallRound_Rotate(*game, i * 3.6, 60 + 4 * i, i % 4, 0, -1, false, false);
+    game->step();
+    game->step();
   }
 };
 
@@ -67,8 +87,16 @@ void bone_frames(benchmark::State& state, bool draws) {
 void BM_BoneTurn_Logic(benchmark::State& state) { bone_frames(state, false); }
 void BM_BoneTurn_WithDraws(benchmark::State& state) { bone_frames(state, true); }
 
+void BM_RotatingRings(benchmark::State& state) {
+  Rings t;
+  for (auto _ : state) t.game->step();
+  report_per_instance(state, kRings * kRaysPerRing, "per_ray");
+  state.counters["rays"] = t.game->count(t.game->classes().find("battle_bone_rd"));
+}
+
 BENCHMARK(BM_BoneTurn_Logic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoneTurn_WithDraws)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RotatingRings)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

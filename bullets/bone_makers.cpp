@@ -4,9 +4,8 @@
 #include <numbers>
 
 #include "battle/battle.h"
-#include "battle/board/battle_board.h"
-#include "battle/board/board_state.h"
 #include "bullets/battle_bullet_bone.h"
+#include "bullets/board_place.h"
 #include "core/game.h"
 
 namespace hw {
@@ -45,17 +44,6 @@ rt::Instance* make_bone(Game& game, const BoneSpec& s) {
   if (s.body >= 0) bone->set_field("_spr_bone_body", double(s.body));
   if (s.cap >= 0) bone->set_field("_bone_end", double(s.cap));
   return bone;
-}
-
-// The board's centre and its four distances to the edges, as they stand now.
-struct BoardPlace {
-  double x = 320, y = 320, up = 0, down = 0, left = 0, right = 0;
-};
-
-BoardPlace board_place(Game& game) {
-  const battle_board* b = find_board(game);
-  if (!b) return {};
-  return {b->x, b->y, b->up, b->down, b->left, b->right};
 }
 
 void turn_half(rt::Instance* bone) {

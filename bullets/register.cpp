@@ -4,6 +4,7 @@
 #include "bullets/blaster.h"
 #include "bullets/small_bullets.h"
 #include "bullets/gun_pellet_knife_register.h"
+#include "bullets/bone_walls_register.h"
 #include "core/game.h"
 #include "core/register.h"
 
@@ -25,6 +26,7 @@ void register_bullets(Game& game) {
   game.state<BulletClasses>() = {.soul = classes.find("battle_soul"), .yellow_shot = classes.find("battle_soul_yellow_bullet")};
   register_blasters(game);
   register_gun_pellet_knife(game);
+  register_bone_walls(game);
 }
 
 }  // namespace hw
