@@ -5,8 +5,10 @@
 namespace hw {
 
 // One per fight folder, each registering its enemy and turn classes.
+void register_nimbra(Game& game);
 
 void register_fights(Game& game) {
+  register_nimbra(game);
   register_nimbra_late(game);
 }
 

@@ -24,7 +24,7 @@ TEST_F(EncounterTable, the_game_encounters_stand_in_slot_1_with_their_music_flag
   }
   EXPECT_FALSE(hw::Encounter_IsExists(g, 7));
   EXPECT_EQ(hw::Encounter_GetEnemy(g, 1, 1), g.classes().find("battle_enemy_tollan"));
-  EXPECT_EQ(hw::Encounter_GetEnemy(g, 3, 1), -1) << "a fight not built yet is an empty slot";
+  EXPECT_EQ(hw::Encounter_GetEnemy(g, 3, 1), g.classes().find("battle_enemy_nimbra"));
   EXPECT_EQ(hw::Encounter_GetBGM(g, 1), game->global.get_number("_bgm_tollan"));
   EXPECT_GE(hw::Encounter_GetBGM(g, 1), 0);
   EXPECT_EQ(hw::Encounter_GetBGM(g, 3), game->global.get_number("_bgm_nimbra"));
