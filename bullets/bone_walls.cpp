@@ -54,9 +54,10 @@ void make_wall(Game& game, Side side, double pause, double length, double durati
   const BoardPlace board = board_place(game);
   const WallPlan w = plan_wall(side, board, length);
   const double spacing = std::max(height_of(game, spr_end, "spr_bone_end"), height_of(game, spr_body, "spr_bone_body"));
+  if (!(spacing > 0)) return;  // sprites without a height would make an endless row
   const char* moving = w.along_x ? "y" : "x";
   const double life = sliding_bone_life(duration, pause);
-  for (double i = w.first; spacing > 0 && i < w.row_span + spacing; i += spacing) {
+  for (double i = w.first; i < w.row_span + spacing; i += spacing) {
     const double along = w.row_from + i;
     rt::Instance* bone = Battle_MakeBone(game, w.along_x ? along : w.hidden, w.along_x ? w.hidden : along, length, 0,
                                          0, color, 0, w.angle, 0, false, life, obj, spr_body, spr_end);

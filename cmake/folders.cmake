@@ -9,7 +9,7 @@ function(harrowick_game_library)
   endforeach()
   add_library(harrowick_game STATIC ${sources})
   target_include_directories(harrowick_game PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(harrowick_game PUBLIC harrowick_runtime PRIVATE harrowick_warnings)
+  target_link_libraries(harrowick_game PUBLIC harrowick_runtime PkgConfig::IMGUI PRIVATE harrowick_warnings)
 endfunction()
 
 # The game runs from a folder that holds Music/ and the assets.

@@ -25,7 +25,8 @@ void Input::mouse_button(MouseButton button, bool down) {
 }
 
 void Input::release_mouse_buttons() {
-  for (MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) mouse_button(b, false);
+  for (MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle, MouseButton::Back, MouseButton::Forward})
+    mouse_button(b, false);
 }
 
 void Input::set_mouse_as_finger(bool on) {

@@ -17,7 +17,7 @@
 
 namespace rt {
 
-enum class MouseButton { Left = 1, Right = 2, Middle = 3 };
+enum class MouseButton { Left = 1, Right = 2, Middle = 3, Back = 4, Forward = 5 };  // Back, Forward: the side buttons
 
 class Input {
  public:
@@ -86,7 +86,7 @@ class Input {
   const ScreenMapping* mapping_ = nullptr;
   ViewTransform view_;
   Keyboard keyboard_;
-  std::array<ButtonTrack, 4> mouse_buttons_{};  // by MouseButton value
+  std::array<ButtonTrack, 6> mouse_buttons_{};  // by MouseButton value
   Point mouse_window_;
   bool mouse_inside_ = false;
   bool mouse_as_finger_ = true;

@@ -164,11 +164,15 @@ double Runtime::millis() const { return backends_.platform->millis(); }
 
 void Runtime::measure_fps() {
   ++fps_window_frames_;
+  fps_window_work_ms_ += frame_work_ms_;
   double now = millis();
   if (now - fps_window_start_ >= 1000.0) {
     measured_fps_ = static_cast<int>(std::lround(fps_window_frames_ * 1000.0 / (now - fps_window_start_)));
+    if (fps_window_work_ms_ > 0)
+      possible_fps_ = static_cast<int>(std::lround(fps_window_frames_ * 1000.0 / fps_window_work_ms_));
     fps_window_start_ = now;
     fps_window_frames_ = 0;
+    fps_window_work_ms_ = 0;
   }
 }
 
@@ -291,6 +295,7 @@ void Runtime::start() {
 void Runtime::step() {
   if (ended_) return;
   start();
+  const double work_start = millis();
   input_.begin_frame();
   // The pointer maps into the room through the view the player saw last frame.
   const View& view = renderer().view();
@@ -307,6 +312,7 @@ void Runtime::step() {
   run_handlers<&Instance::on_end_step>(kEndStepEvent);
   if (draw_events_) run_draw_passes();
   audio().update(1.0 / frame_rate_);
+  frame_work_ms_ = millis() - work_start;
   platform().pace(frame_rate_);
   ++frame_count_;
   measure_fps();

@@ -140,6 +140,9 @@ class Runtime {
   double frame_rate() const { return frame_rate_; }
   void set_frame_rate(double fps);
   int measured_fps() const { return measured_fps_; }
+  // What the frames of the last second would reach without waiting for the frame rate.
+  int possible_fps() const { return possible_fps_; }
+  double frame_work_ms() const { return frame_work_ms_; }  // the last frame's, without the wait
   double millis() const;
 
   // Draw events switched off for the frames while this is false (frame skip).
@@ -220,8 +223,8 @@ class Runtime {
 
   double frame_rate_ = 60;
   std::uint64_t frame_count_ = 0;
-  int measured_fps_ = 60;
-  double fps_window_start_ = 0;
+  int measured_fps_ = 60, possible_fps_ = 60;
+  double fps_window_start_ = 0, fps_window_work_ms_ = 0, frame_work_ms_ = 0;
   int fps_window_frames_ = 0;
   bool draw_events_ = true;
 };

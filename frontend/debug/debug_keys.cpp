@@ -29,7 +29,7 @@ namespace {
 
 namespace key = rt::key;
 
-enum class Press { pressed, held };
+enum class Press { pressed, held, mouse };  // mouse: `key` is a mouse button, pressed
 enum class When { always, overworld, battle, gravity_soul, save_allowed };
 
 struct KeyRow {
@@ -66,6 +66,28 @@ void turn_camera(Game& game, double by) {
 void step_lv(Game& game, double by) {
   Player_SetLv(game, Player_GetLv(game) + by);
   Player_SetHpMax(game, Player_GetLvHpMax(Player_GetLv(game)));
+}
+
+// Bullets drawn clipped to the board are drawn unclipped and the reverse.
+void flip_bullet_clipping(Game& game) {
+  for_each_by_name(game, "battle_bullet", [](rt::Instance& bullet) {
+    for (const char* name : {"out", "outside"})
+      if (bullet.has_field(name)) bullet.set_field(name, bullet.get_number(name) == 0 ? 1.0 : 0.0);
+  });
+}
+
+void set_every_turn_timer(Game& game) {
+  rt::Instance* turn = first_by_name(game, "battle_turn");
+  if (!turn) return;
+  if (auto n = prompts(game).ask_number("timer=", turn->get_number("timer")))
+    for_each_by_name(game, "battle_turn", [&](rt::Instance& t) { t.set_field("timer", *n); });
+}
+
+// The room before or after this one in the room order, when there is one.
+template <int By>
+void step_room(Game& game) {
+  const rt::RoomId room = game.room() + By;
+  if (room >= 0 && game.room_def(room)) game.room_goto(room);
 }
 
 void next_mode(Game& game) {
@@ -131,13 +153,18 @@ template <int By>
 void step_hp(Game& game) { Player_SetHp(game, Player_GetHp(game) + By); }
 
 constexpr int np(int n) { return key::Numpad0 + n; }
+constexpr int mouse(rt::MouseButton b) { return static_cast<int>(b); }
 
 constexpr KeyRow kRows[] = {
     {key::End, Press::pressed, When::overworld, 0, 0,
      [](Game& g) { set_debug_scenery_visible(g, !debug_scenery_visible(g)); }},
+    {key::End, Press::pressed, When::battle, 0, 0, flip_bullet_clipping},
     {key::F1 + 11, Press::pressed, When::always, 0, 0, next_mode},
     {key::F1 + 4, Press::pressed, When::always, 0, 0, [](Game& g) { Language_Set(g, IsEng(g) ? 1 : 0); }},
     {key::Tab, Press::pressed, When::always, 0, 0, next_window_size},
+    {mouse(rt::MouseButton::Middle), Press::mouse, When::always, 0, 0, [](Game& g) { turn_camera(g, 0); }},
+    {mouse(rt::MouseButton::Back), Press::mouse, When::always, 0, 0, step_room<-1>},
+    {mouse(rt::MouseButton::Forward), Press::mouse, When::always, 0, 0, step_room<1>},
     {key::LeftCtrl, Press::pressed, When::always, 0, 0, [](Game& g) { step_lv(g, -1); }},
     {key::RightCtrl, Press::pressed, When::always, 0, 0, [](Game& g) { step_lv(g, 1); }},
     {key::LeftAlt, Press::held, When::always, 0, 0, [](Game& g) { turn_camera(g, 1); }},
@@ -174,6 +201,7 @@ constexpr KeyRow kRows[] = {
     {key::F1 + 5, Press::pressed, When::battle, 0, 0, [](Game& g) { Battle_EndTurn(g); }},
     {key::F1 + 6, Press::pressed, When::battle, 0, 0,
      [](Game& g) { ask_then(g, "Battle_SetTurnTime", Battle_GetTurnTime(g), Battle_SetTurnTime); }},
+    {key::F1 + 7, Press::pressed, When::battle, 0, 0, set_every_turn_timer},
     {key::NumpadAdd, Press::held, When::always, 0, 0, step_hp<1>},
     {key::NumpadSubtract, Press::held, When::always, 0, 0,
      [](Game& g) {
@@ -196,6 +224,7 @@ bool in_held_chord(const rt::Input& in, int k) {
 
 bool fires(const rt::Input& in, const KeyRow& row) {
   if (in_held_chord(in, row.key)) return false;
+  if (row.press == Press::mouse) return in.mouse_pressed(static_cast<rt::MouseButton>(row.key));
   const bool key_ok = row.press == Press::held ? in.key_held(row.key) : in.key_pressed(row.key);
   return key_ok && (row.held_with == 0 || in.key_held(row.held_with)) &&
          (row.held_with2 == 0 || in.key_held(row.held_with2));
@@ -204,7 +233,6 @@ bool fires(const rt::Input& in, const KeyRow& row) {
 }  // namespace
 
 void run_debug_keys(Game& game) {
-  if (game.input().mouse_pressed(rt::MouseButton::Middle)) turn_camera(game, 0);
   for (const KeyRow& row : kRows)
     if (fires(game.input(), row) && applies(game, row.when)) row.run(game);
 }

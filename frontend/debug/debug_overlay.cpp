@@ -5,8 +5,10 @@
 
 #include "core/game.h"
 #include "core/player/player_stats.h"
+#include "core/util/by_name.h"
 #include "core/util/language.h"
 #include "core/world/world.h"
+#include "frontend/debug/debug_overlay_lines.h"
 #include "frontend/debug/number_text.h"
 #include "frontend/debug/obj_debug.h"
 #include "runtime/draw/saved_draw_state.h"
@@ -75,14 +77,20 @@ void obj_debug::on_draw_gui() {
   const rt::Point mouse = game.input().mouse_room();
   const std::array<std::string, 7> lines = {
       "Current Room:" + std::to_string(game.room()) + "(" + game.room_name(game.room()) + ")",
-      "Current FPS:" + std::to_string(game.measured_fps()) + "/" + number_text(game.frame_rate()),
+      "Current FPS:" + std::to_string(game.measured_fps()) + "/" + number_text(game.frame_rate()) + "(" +
+          std::to_string(game.possible_fps()) + ")",
       std::string("Current Language:") + (IsEng(game) ? "English" : "简体中文"),
-      "Current Window Size:" + number_text(w ? w->_window_size : 1),
+      "Current Window Size:" + number_text(w ? w->_window_size : 1) + "x(" + std::to_string(r.window_width()) +
+          "x" + std::to_string(r.window_height()) + ")",
       "Instance Count:" + std::to_string(live_instances(game)),
       "Mouse XY:[" + number_text(std::round(mouse.x)) + "," + number_text(std::round(mouse.y)) + "]",
       hp_line(game),
   };
   for (std::size_t i = 0; i < lines.size(); ++i) r.draw_text(0, 35 + 20 * static_cast<double>(i), lines[i]);
+  const bool battle = exists_by_name(game, "battle");
+  for (const OverlayLine& line : battle ? battle_overlay_lines(game) : character_overlay_lines(game))
+    r.draw_text(0, line.y, line.text);
+  for (const OverlayLine& line : screen_choice_lines(game)) r.draw_text(0, line.y, line.text);
   if (game.global.undead) r.draw_text(85, 15, "Undead Mode");
 }
 

@@ -6,8 +6,12 @@
 namespace hw {
 
 std::optional<std::string> DebugPrompts::ask_text(std::string_view caption, std::string_view default_text) {
+  return ask(PromptKind::answer, caption, default_text);
+}
+
+std::optional<std::string> DebugPrompts::ask(PromptKind kind, std::string_view caption, std::string_view default_text) {
   captions_asked.emplace_back(caption);
-  if (modal) return modal(caption, default_text);
+  if (modal) return modal(kind, caption, default_text);
   if (scripted.empty()) return std::nullopt;
   std::optional<std::string> answer = std::move(scripted.front());
   scripted.pop_front();
@@ -20,6 +24,6 @@ std::optional<double> DebugPrompts::ask_number(std::string_view caption, double 
   return parse_markup_number(*answer);
 }
 
-void DebugPrompts::message(std::string_view text) { ask_text(text, ""); }
+void DebugPrompts::message(std::string_view text) { ask(PromptKind::message, text, ""); }
 
 }  // namespace hw

@@ -70,6 +70,12 @@ bool DeveloperConsole::run(Game& game, std::string_view line) {
   return true;
 }
 
+void DeveloperConsole::run_typed(Game& game) {
+  std::vector<std::string> lines;
+  lines.swap(typed_);
+  for (const std::string& line : lines) run(game, line);
+}
+
 void DeveloperConsole::remember(std::string_view line) {
   history_.emplace_back(line);
   std::ofstream out(history_path_, std::ios::app);

@@ -19,6 +19,10 @@ class DeveloperConsole {
 
   // Runs the line's script; false, with the reason in `last_error`, when it did not run.
   bool run(Game& game, std::string_view line);
+  // A line typed into the console's window, run by the next step of the debug object, where game
+  // code runs, rather than while the frame is being shown.
+  void type(std::string line) { typed_.push_back(std::move(line)); }
+  void run_typed(Game& game);
   const std::vector<std::string>& history() const { return history_; }
   const std::string& last_error() const { return last_error_; }
 
@@ -27,6 +31,7 @@ class DeveloperConsole {
 
   std::string history_path_;
   std::vector<std::string> history_;
+  std::vector<std::string> typed_;
   std::string last_error_;
 };
 

@@ -31,6 +31,7 @@ void obj_debug::on_step() {
       register_console_commands(game);
       slot.console = std::make_unique<DeveloperConsole>();
     }
+    slot.console->run_typed(game);
     if (g.shieldval <= 0) g.shieldval = kShieldRefill;
     run_debug_keys(game);
   } else {

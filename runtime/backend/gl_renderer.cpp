@@ -193,7 +193,13 @@ void GlRenderer::clear_target(int colour, double alpha) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlRenderer::present() { SDL_GL_SwapWindow(window_); }
+void GlRenderer::present() {
+  if (before_present) {
+    flush();
+    before_present();
+  }
+  SDL_GL_SwapWindow(window_);
+}
 
 void GlRenderer::end_frame(Runtime& runtime) {
   Renderer::end_frame(runtime);

@@ -3,6 +3,7 @@
 // texture, target or GPU state. Sprite and glyph atlas pages are uploaded when dirty.
 #include <epoxy/gl.h>
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,8 @@ class GlRenderer : public Renderer {
   void end_frame(Runtime& runtime) override;
   std::vector<std::uint8_t> read_pixels(int target) override;
   int draw_calls_last_frame() const { return draw_calls_last_frame_; }
+  // Draws over the finished frame just before it is shown (a developer tool's window).
+  std::function<void()> before_present;
 
   void window_set_size(int width, int height) override;
   int window_width() const override;

@@ -26,6 +26,8 @@ void mouse_button(Input& input, const SDL_MouseButtonEvent& e) {
     case SDL_BUTTON_LEFT: button = MouseButton::Left; break;
     case SDL_BUTTON_RIGHT: button = MouseButton::Right; break;
     case SDL_BUTTON_MIDDLE: button = MouseButton::Middle; break;
+    case SDL_BUTTON_X1: button = MouseButton::Back; break;
+    case SDL_BUTTON_X2: button = MouseButton::Forward; break;
     default: return;
   }
   input.mouse_move(e.x, e.y);

@@ -23,7 +23,7 @@ void SdlPlatform::poll(Runtime& runtime) {
   }
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    feed_sdl_input_event(runtime, event);
+    if (!take_event || !take_event(event)) feed_sdl_input_event(runtime, event);
     if (event.type == SDL_QUIT ||
         (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
       runtime.game_end();

@@ -14,6 +14,7 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
   SDL_Window* get() const { return window_; }
+  void* gl_context() const { return context_; }
 
  private:
   SDL_Window* window_ = nullptr;

@@ -23,8 +23,9 @@ TEST_F(BoneBoxes, a_box_flashes_red_first_every_5_frames_and_goes_after_its_dura
                                        kRed}));
   EXPECT_TRUE(box->exists());
   EXPECT_EQ(played("snd_bone_out"), gone_sounds);
+  const rt::InstanceId id = box->id();
   frames(1);
-  EXPECT_FALSE(box->exists()) << "gone in the 12th frame";
+  EXPECT_FALSE(game->exists(id)) << "gone in the 12th frame";
   EXPECT_EQ(played("snd_bone_out"), gone_sounds + 1);
 }
 

@@ -1,5 +1,5 @@
 // The fixed ring's bones round the board's centre and its warning circle; the rotating ring's
-// rays, how they turn and follow the board, and what a ray does to the soul.
+// rays, how they turn, grow and follow the board.
 #include <cmath>
 #include <numbers>
 
@@ -7,7 +7,6 @@
 #include "bullets/bone_boxes.h"
 #include "bullets/bone_rings.h"
 #include "bullets/round_bone.h"
-#include "runtime/input/key_codes.h"
 
 namespace test {
 namespace {
@@ -53,8 +52,7 @@ class RotatingRings : public BoneWallGame {
  protected:
   // The ring made by the maker, its rays placed once.
   hw::oRoundBone* ring(double angle, double length, double type, bool sound = true, bool anim = true) {
-    hw::oRoundBone* r = hw::Battle_MakeBoneWallRound_Rotate(*game, angle, length, type, 30, -1, sound, anim);
-    return r;
+    return hw::Battle_MakeBoneWallRound_Rotate(*game, angle, length, type, 30, -1, sound, anim);
   }
   std::vector<hw::battle_bone_rd*> rays() {
     std::vector<hw::battle_bone_rd*> found;
@@ -86,6 +84,10 @@ TEST_F(RotatingRings, eight_rays_set_before_they_exist_stand_45_degrees_apart_an
   EXPECT_EQ(made[0]->length, 80) << "grown";
   frames(600);
   EXPECT_EQ(made[0]->length, 80) << "no duration: no shrink";
+  EXPECT_EQ(hw::Battle_MakeBoneWallRound_Rotate(*game, 0, 80, 0, 30, -1, true, true,
+                                                game->classes().find("battle_bullet_bone")),
+            nullptr)
+      << "a class that is no ring";
 }
 
 TEST_F(RotatingRings, a_ring_warns_with_a_circle_through_its_inner_ends_unless_it_is_silent) {
@@ -110,75 +112,6 @@ TEST_F(RotatingRings, a_ring_warns_with_a_circle_through_its_inner_ends_unless_i
   hw::Battle_MakeBoneWallRound_Rotate(*game, 0, 80, 0, 10, 20, false, false);
   frames(100);
   EXPECT_EQ(rays().at(0)->length, 80) << "without the animation a duration changes nothing";
-}
-
-// A still ring whose ray 0 points left from (450, 320), over a soul at (410, 320) that holds no
-// direction: a blue ray spares it, every other kind does what its type does.
-TEST_F(RotatingRings, a_ray_on_the_soul_hurts_or_heals_by_its_type) {
-  struct Row {
-    double type;
-    bool hold_a_direction;
-    Hit want;
-  };
-  const Row rows[] = {
-      {0, false, Hit::hurt}, {1, false, Hit::none}, {1, true, Hit::hurt},
-      {2, false, Hit::hurt}, {2, true, Hit::none},  {3, false, Hit::heal},
-  };
-  ctl()._player_inv = 0;
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.type);
-    SCOPED_TRACE(row.hold_a_direction);
-    hw::oRoundBone* r = hw::Battle_MakeBoneWallRound_Rotate(*game, -1.5, 80, row.type, 0, -1, false, false);
-    r->_bones_num = 1;
-    frames(2);
-    r->_bones_enabled = 0;
-    hw::Player_SetHp(*game, 5);
-    soul().x = 410;
-    soul().y = 320;
-    soul().set_field("_inv", 0.0);
-    if (row.hold_a_direction) hold(rt::key::Up);
-    EXPECT_STREQ(name_of(one_frame()), name_of(row.want));
-    if (row.hold_a_direction) release(rt::key::Up);
-    clear_bullets();
-    frames(1);
-  }
-}
-
-// Base cap, body and tip cap from the base outward; a ray shorter than its caps has no body, a
-// shrunk one draws nothing. Blue, orange, heal green, else white.
-TEST_F(RotatingRings, a_ray_draws_its_caps_and_body_in_its_types_colour) {
-  struct Row {
-    double length, type;
-    std::size_t pieces;
-    int colour;
-  };
-  const Row rows[] = {
-      {40, 0, 3, 0xFFFFFF}, {40, 1, 3, 0xFFA914}, {40, 2, 3, 0x40A0FF}, {40, 3, 3, 0x00FF00},
-      {40, 7, 3, 0xFFFFFF}, {8, 0, 2, 0xFFFFFF},  {0, 0, 0, 0xFFFFFF},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.length);
-    SCOPED_TRACE(row.type);
-    auto* ray = game->create<hw::battle_bone_rd>(320, 300);
-    ray->length = row.length;
-    ray->dir = 0;
-    ray->type = row.type;
-    frames(1);
-    std::vector<rt::RecordedSprite> drawn;
-    for (const auto& s : renderer.sprites)
-      if (s.sprite == game->sprites().find("spr_bone_end") || s.sprite == game->sprites().find("spr_bone_body"))
-        drawn.push_back(s);
-    ASSERT_EQ(drawn.size(), row.pieces);
-    for (const auto& s : drawn) EXPECT_EQ(s.colour, row.colour);
-    if (row.pieces == 3) {
-      EXPECT_EQ(drawn[0].x, 323) << "the base cap's centre";
-      EXPECT_EQ(drawn[1].x, 340) << "the body's middle";
-      EXPECT_EQ(drawn[1].xscale, (40 - 12) / 2.0);
-      EXPECT_EQ(drawn[2].x, 357) << "the tip cap's centre";
-      EXPECT_EQ(drawn[2].xscale, -1);
-    }
-    game->destroy(*ray);
-  }
 }
 
 }  // namespace

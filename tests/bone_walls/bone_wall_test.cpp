@@ -131,8 +131,8 @@ TEST_F(BoneWalls, two_walls_in_one_frame_sound_one_warning_and_keep_their_own_bo
   EXPECT_EQ(count("bone_box"), 2);
 }
 
-// A wall keeps the board of its call; sprites without a height make no row rather than an
-// endless one.
+// A wall keeps the board of its call; sprites without a height make no wall rather than an
+// endless row.
 TEST_F(BoneWalls, a_wall_stays_where_the_board_was_and_heightless_sprites_make_no_bones) {
   hw::Battle_MakeBoneWallLeft(*game, 0, 20, -1);
   board().x += 40;
@@ -142,6 +142,7 @@ TEST_F(BoneWalls, a_wall_stays_where_the_board_was_and_heightless_sprites_make_n
   const rt::SpriteId none = 100000;
   hw::Battle_MakeBoneWallBottom(*game, 10, 20, 30, 0, rt::kNoone, none, none);
   EXPECT_EQ(bones().size(), 0u);
+  EXPECT_EQ(count("bone_box"), 0) << "nor a warning for nothing";
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ class BoneWallGame : public BulletGame {
   std::vector<rt::Instance*> bones() { return of("battle_bullet_bone"); }
   // What the end of a turn does to the bullets, keeping the turn going.
   void clear_bullets() {
-    for (rt::Instance* b : of("battle_bullet")) b->on_user(1);
+    for (rt::Instance* b : of("battle_bullet"))
+      if (b->exists()) b->on_user(1);
   }
   // The rectangles drawn last frame in a colour.
   std::vector<rt::RecordedRectangle> rectangles_in(int colour) {

@@ -42,6 +42,15 @@ TEST_F(DebugGame, console_goes_to_a_room_by_name) {
   EXPECT_EQ(room(), "room_warning");
 }
 
+TEST_F(DebugGame, a_line_typed_in_the_window_runs_in_the_next_step) {
+  hw::DeveloperConsole* console = hw::debug_console(*game);
+  console->type("room_goto room_warning");
+  EXPECT_TRUE(console->history().empty());
+  frames(2);
+  ASSERT_EQ(console->history().size(), 1u);
+  EXPECT_EQ(room(), "room_warning");
+}
+
 TEST_F(DebugGame, console_exists_exactly_while_debug_mode_is_on) {
   EXPECT_NE(hw::debug_console(*game), nullptr);
   press({rt::key::Insert});

@@ -114,4 +114,24 @@ TEST_F(DebugGame, l_loads_the_slot_unless_its_key_is_part_of_a_held_chord) {
   EXPECT_EQ(room(), "room_warning");
 }
 
+TEST_F(DebugGame, side_mouse_buttons_step_through_the_room_order_and_stop_at_its_ends) {
+  auto click = [&](rt::MouseButton b) {
+    platform.queue([b](rt::Runtime& r) {
+      r.input().mouse_button(b, true);
+      r.input().mouse_button(b, false);
+    });
+    frames(2);
+  };
+  const rt::RoomId here = game->room();
+  ASSERT_GT(here, 0);
+  click(rt::MouseButton::Forward);
+  EXPECT_EQ(game->room(), here + 1);
+  click(rt::MouseButton::Back);
+  EXPECT_EQ(game->room(), here);
+  game->room_goto(0);
+  frames(1);
+  click(rt::MouseButton::Back);
+  EXPECT_EQ(game->room(), 0);
+}
+
 }  // namespace

@@ -8,7 +8,8 @@ namespace test {
 
 class GameWindowTest : public ::testing::Test, public FramePixels {
  protected:
-  GameWindowTest() : parts_(offscreen_backends(rt::kGameWidth, rt::kGameHeight)), renderer(*parts_.renderer) {
+  GameWindowTest()
+      : parts_(offscreen_backends(rt::kGameWidth, rt::kGameHeight)), renderer(*parts_.renderer), platform(*parts_.platform) {
     game.start();
   }
 
@@ -25,6 +26,7 @@ class GameWindowTest : public ::testing::Test, public FramePixels {
 
  protected:
   rt::GlRenderer& renderer;
+  rt::SdlPlatform& platform;
   hw::Game game{std::move(parts_.backends), hw::Boot::Bare};
 };
 

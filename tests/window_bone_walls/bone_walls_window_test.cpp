@@ -1,6 +1,11 @@
 // The bone attacks in a real window battle: the warning box and circle clipped to the board, a
-// ring's rays inside it and none once shrunk, and every wall, both rings and the cube on show.
+// ring's rays inside it and none once shrunk, and every wall, both rings and the cube made by a
+// turn and on show.
+#include <functional>
+#include <utility>
+
 #include "battle/battle_states.h"
+#include "battle/battle_turn.h"
 #include "battle/soul_calls.h"
 #include "battle/turn_ops.h"
 #include "bullets/bone_boxes.h"
@@ -15,8 +20,19 @@ namespace {
 
 constexpr Rgb kYellow{255, 255, 0};
 
+// A turn that makes its attacks in its first step, as the fights' turns do.
+struct MakerTurn : hw::battle_turn {
+  std::function<void()> make;
+  void on_step() override {
+    if (make) std::exchange(make, nullptr)();
+  }
+};
+
 class BoneWallsWindowTest : public BattleWindowTest {
  protected:
+  BoneWallsWindowTest() { game.classes().add<MakerTurn, hw::battle_turn>("window_maker_turn"); }
+  // Runs `make` from a turn's step in the next frame.
+  void from_turn(std::function<void()> make) { game.create<MakerTurn>()->make = std::move(make); }
   // The battle in an endless turn, the red soul at the board's centre, its flash of change over.
   void SetUp() override {
     game.room_goto(game.room_find("room_battle"));
@@ -80,9 +96,11 @@ TEST_F(BoneWallsWindowTest, a_rings_ray_is_drawn_inside_the_board_and_a_shrunk_o
 // A bottom wall in place, a turning ring round the centre and the cube above the board, its edges
 // unclipped.
 TEST_F(BoneWallsWindowTest, a_wall_a_ring_and_the_cube_together) {
-  hw::Battle_MakeBoneWallBottom(game, 10, 30, -1);
-  hw::Battle_MakeBoneWallRound_Rotate(game, 0, 60, 1, 10, -1);
-  hw::Battle_MakeBoneCube(game, 320, 150, 20, 30, 0, 0.5, 0.5, 0, 60, 60, 60);
+  from_turn([this] {
+    hw::Battle_MakeBoneWallBottom(game, 10, 30, -1);
+    hw::Battle_MakeBoneWallRound_Rotate(game, 0, 60, 1, 10, -1);
+    hw::Battle_MakeBoneCube(game, 320, 150, 20, 30, 0, 0.5, 0.5, 0, 60, 60, 60);
+  });
   frame();
   EXPECT_FALSE(find(kRed, 40, 360, 600, 384).empty()) << "the wall's warning box";
   frames(30);
@@ -93,11 +111,13 @@ TEST_F(BoneWallsWindowTest, a_wall_a_ring_and_the_cube_together) {
 
 // Side and top walls in place, a fixed ring of twelve round the soul and a grown animated row.
 TEST_F(BoneWallsWindowTest, the_other_walls_the_fixed_ring_and_an_animated_row) {
-  hw::Battle_MakeBoneWallLeft(game, 0, 30, -1);
-  hw::Battle_MakeBoneWallRight(game, 0, 30, -1);
-  hw::Battle_MakeBoneWallTop(game, 0, 20, -1);
-  hw::Battle_MakeBoneWallRound(game, 30, 45, 20, 0, 0);
-  hw::Battle_MakeBoneWallBottomAnim(game, 560, 360, 40, 0, 5, 20, 10, 2, 200, 0, 0);
+  from_turn([this] {
+    hw::Battle_MakeBoneWallLeft(game, 0, 30, -1);
+    hw::Battle_MakeBoneWallRight(game, 0, 30, -1);
+    hw::Battle_MakeBoneWallTop(game, 0, 20, -1);
+    hw::Battle_MakeBoneWallRound(game, 30, 45, 20, 0, 0);
+    hw::Battle_MakeBoneWallBottomAnim(game, 560, 360, 40, 0, 5, 20, 10, 2, 200, 0, 0);
+  });
   frames(30);
   EXPECT_TRUE(lit(40, 280, 60, 360)) << "the left wall";
   EXPECT_TRUE(lit(580, 280, 600, 360)) << "the right wall";
