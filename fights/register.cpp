@@ -5,9 +5,15 @@
 namespace hw {
 
 // One per fight folder, each registering its enemy and turn classes.
+void register_test_battle(Game& game);
+void register_tollan(Game& game);
+void register_draxel(Game& game);
 void register_nimbra(Game& game);
 
 void register_fights(Game& game) {
+  register_test_battle(game);
+  register_tollan(game);
+  register_draxel(game);
   register_nimbra(game);
   register_nimbra_late(game);
 }

@@ -8,13 +8,13 @@
 #include "battle/enemy_turn_choice.h"
 #include "battle/menu_ops.h"
 #include "battle/turn_ops.h"
-#include "core/anim/anim.h"
 #include "core/game.h"
 #include "core/music/sound_effects.h"
 #include "core/player/health.h"
 #include "core/player/player_stats.h"
 #include "core/view/fader.h"
 #include "fights/common/fight_turn.h"
+#include "fights/nimbra/nimbra_conventions.h"
 #include "fights/nimbra/nimbra_enemy.h"
 #include "text/dialog_queue.h"
 
@@ -111,10 +111,7 @@ void battle_enemy_nimbra::ridicule() {
 void battle_enemy_nimbra::ridicule_effect() {
   Game& game = game_of(*this);
   game.global.mode = kHardMode;
-  const double poses[] = {3, 4, 0};
-  const int delays[] = {0, 5, 30};
-  for (int i = 0; i < 3; ++i)
-    Anim_Create(game, id(), "_body", ANIM_TWEEN::LINEAR, ANIM_EASE::IN, poses[i], 0, 0, delays[i]);
+  nimbra::strike_pose(game, 3, 4);
   play_sound(game, "snd_impact");
   Player_SetHp(game, 1);
   Player_SetHpMax(game, 20);

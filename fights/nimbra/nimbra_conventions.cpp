@@ -8,6 +8,7 @@
 #include "bullets/bone_makers.h"
 #include "bullets/pellet.h"
 #include "bullets/small_bullets.h"
+#include "core/anim/anim.h"
 #include "core/game.h"
 #include "fights/nimbra/nimbra_enemy.h"
 
@@ -39,6 +40,15 @@ std::string bubble(const Game& game, std::span<const BubblePage> pages, BubbleSp
 battle_enemy_nimbra* enemy(Game& game) { return game.first<battle_enemy_nimbra>(); }
 
 bool hard(const Game& game) { return game.global.mode == kHardMode; }
+
+void strike_pose(Game& game, double first, double second) {
+  battle_enemy_nimbra* nimbra = enemy(game);
+  if (!nimbra) return;
+  const double poses[] = {first, second, 0};
+  const int delays[] = {0, 5, 30};
+  for (int i = 0; i < 3; ++i)
+    Anim_Create(game, nimbra->id(), "_body", ANIM_TWEEN::LINEAR, ANIM_EASE::IN, poses[i], 0, 0, delays[i]);
+}
 
 void slam(Game& game, double dir) { BlueSoulControl_Nimbra(game, dir); }
 

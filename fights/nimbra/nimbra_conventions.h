@@ -62,6 +62,9 @@ battle_enemy_nimbra* enemy(Game& game);  // null outside her battle
 bool hard(const Game& game);             // global.mode is Hard
 inline double by_mode(const Game& game, double normal, double in_hard) { return hard(game) ? in_hard : normal; }
 
+// Her body strikes: `first` at once, `second` after 5 frames, back to rest after 30.
+void strike_pose(Game& game, double first, double second);
+
 // ---- soul ----
 // The soul turns blue and is thrown toward side `dir` (270 down, 90 up, 0 right, 180 left) while
 // she strikes the matching pose.

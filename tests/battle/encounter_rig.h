@@ -13,8 +13,6 @@
 
 namespace test {
 
-struct StandInTollan : rt::Instance {};
-
 class EncounterGame : public WorldGame {
  protected:
   // Boots, waits for the first screen and enters room_field (player at 100, 80 beside a marker).
@@ -22,7 +20,6 @@ class EncounterGame : public WorldGame {
     boot_and_settle([](hw::Game& g) {
       g.classes().add<Marker, rt::Instance>("marker");
       g.classes().add<StillPlayer, hw::char_player>("test_stand_in_player");
-      g.classes().add<StandInTollan, rt::Instance>("battle_enemy_tollan");
       g.add_room({.name = "room_field",
                   .instances = {{.class_name = "test_stand_in_player", .x = 100, .y = 80}, {.class_name = "marker"}}});
       for (const char* name : {"room_empty", "room_games", "room_logo_intro"})

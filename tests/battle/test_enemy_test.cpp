@@ -20,8 +20,6 @@
 namespace test {
 namespace {
 
-struct ShowcaseTurn0 : ProbeTurn {};
-
 class TestEnemy : public BattleGame {
  protected:
   void SetUp() override {
@@ -107,10 +105,6 @@ TEST_F(TestEnemy, it_dodges_the_fight_animation_to_one_side_and_comes_back) {
 }
 
 TEST_F(TestEnemy, fight_brings_the_showcase_turn_of_the_turn_number_and_a_missing_one_brings_the_menu_back) {
-  game->classes().add<ShowcaseTurn0, ProbeTurn>("battle_turn_test0");
-  log().turn_event = [this](rt::Instance&, int n) {
-    if (n == 0) hw::Battle_SetTurnInfo(*game, 0, -1);  // endless, like the showcase turns
-  };
   confirm(0);
   frames(1);
   rt::Instance* turn = hw::first_by_name(*game, "battle_turn_test0");
