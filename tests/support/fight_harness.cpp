@@ -55,7 +55,7 @@ void FightRun::boot(const std::function<void(hw::Game&)>& before_start) {
 
 void FightRun::start_encounter(double id) {
   if (!game_) boot();
-  game_->global.debug = game_->global.undead = true;  // no-death mode lives only in debug mode
+  game_->global.undead = true;
   game_->random().set_seed(seed_);
   hw::Encounter_Start(*game_, id, false);
   frames_until([this] { return state() == hw::BATTLE_STATE::MENU || state() == hw::BATTLE_STATE::TURN_PREPARATION; });

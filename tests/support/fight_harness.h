@@ -2,8 +2,7 @@
 // A fight run headless from its encounter, by script, for the fight tests:
 //   FightRun run;                 // a fresh game in a scratch folder (classes may be added first
 //   run.start_encounter(3);       //   through boot()); starts encounter 3 without its intro, seed
-//                                 //   fixed, debug mode and global.undead on, and waits for the
-//                                 //   battle's menu
+//                                 //   fixed, global.undead on, and waits for the battle's menu
 //   run.fight();                  // FIGHT: confirms through target and aim until the menu is left
 //   run.frames(600);              // each frame logs the bullets it made (schedule()); each time
 //                                 //   the turn state ends, a state checksum (turn_checksums())
