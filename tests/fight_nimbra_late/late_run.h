@@ -60,12 +60,17 @@ struct LateRun : FightRun {
   }
   // A turn class that no FIGHT asks for, made by hand from the menu after turn 0: at turn number
   // 16 her FIGHT makes no turn of its own, so the preparation is the hand-made turn's alone.
-  rt::Instance* enter_by_hand(const std::string& turn_class) {
+  // With `read` false the turn's bubbles are left unconfirmed and only its first frame runs.
+  rt::Instance* enter_by_hand(const std::string& turn_class, bool read = true) {
     leave_turn0();
     hw::Battle_SetTurnNumber(game(), 16);
     rt::Instance* turn = game().create(game().classes().find(turn_class), 0, 0);
     hw::Battle_SetState(game(), hw::BATTLE_STATE::TURN_PREPARATION);
     reset_schedule();
+    if (!read) {
+      frames(1);
+      return turn;
+    }
     preparation = frames_reading([this] { return in(hw::BATTLE_STATE::TURN); }, 2000);
     return turn;
   }
