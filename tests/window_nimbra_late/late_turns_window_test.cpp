@@ -1,6 +1,10 @@
 // The later Nimbra turns in a real window: the whole game runs its Nimbra encounter, taken
 // straight to a turn, and the frame shows what the turn is about. HARROWICK_SHOT_DIR, when set,
 // receives a screenshot of each checked frame; the finale's frame rates go to the test's output.
+//
+// Watching a retired variant: HARROWICK_WATCH=1 HARROWICK_NIMBRA_VARIANT=battle_nimbra_turn3_old
+// test_window_nimbra_late --gtest_filter='*Variant*' opens the window on the system's own video
+// driver (a desktop, or xvfb-run) and plays the variant to its end at 60 frames a second.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -24,6 +28,8 @@
 namespace test {
 namespace {
 
+bool watching() { return std::getenv("HARROWICK_WATCH") != nullptr; }
+
 struct Folder {
   ScratchDir dir;
   Folder() {
@@ -35,7 +41,8 @@ struct Folder {
 class NimbraWindow : public ::testing::Test, public FramePixels {
  protected:
   Folder folder;
-  rt::WindowBackends parts = offscreen_backends(rt::kGameWidth, rt::kGameHeight);
+  rt::WindowBackends parts = watching() ? rt::make_window_backends("Nimbra", rt::kGameWidth, rt::kGameHeight)
+                                        : offscreen_backends(rt::kGameWidth, rt::kGameHeight);
   rt::GlRenderer& renderer = *parts.renderer;
   hw::Game game{std::move(parts.backends)};
 
@@ -49,6 +56,21 @@ class NimbraWindow : public ::testing::Test, public FramePixels {
   }
 
   int state() { return hw::Battle_GetState(game); }
+  // A turn class no FIGHT asks for, made by hand after turn 0: at turn number 16 her FIGHT makes
+  // no turn of its own.
+  void enter_by_hand(const std::string& turn_class) {
+    until([&] {
+      game.each<hw::battle_dialog_enemy>([&](hw::battle_dialog_enemy& b) { game.destroy(b); });
+      return state() == hw::BATTLE_STATE::TURN || state() == hw::BATTLE_STATE::MENU;
+    });
+    if (state() == hw::BATTLE_STATE::TURN) hw::Battle_EndTurn(game);
+    until([&] { return state() == hw::BATTLE_STATE::MENU; });
+    hw::Battle_SetTurnNumber(game, 16);
+    game.create(game.classes().find(turn_class), 0, 0);
+    hw::Battle_SetMenu(game, hw::MENU_PAGE::NONE, false);  // the menu's texts go, as a FIGHT leaves it
+    hw::Battle_SetState(game, hw::BATTLE_STATE::TURN_PREPARATION);
+    game.global.debug = false;
+  }
   // Kept alive by hand rather than by no-death mode, whose debug overlay would cover the frame.
   void frame() {
     hw::Player_SetHp(game, hw::Player_GetHpMax(game));
@@ -143,6 +165,23 @@ TEST_F(NimbraWindow, Turn11TunnelAndSpiralHoldTheirFrameRate) {
   std::printf("turn 11 in a window: tunnel %.0f fps, spiral %.0f fps\n", tunnel, spiral);
   RecordProperty("tunnel_fps", static_cast<int>(tunnel));
   RecordProperty("spiral_fps", static_cast<int>(spiral));
+}
+
+TEST_F(NimbraWindow, AVariantRunsInTheWindow) {
+  const char* chosen = std::getenv("HARROWICK_NIMBRA_VARIANT");
+  const std::string variant = chosen ? chosen : "battle_nimbra_turn2_old";
+  ASSERT_NE(game.classes().find(variant), rt::kNoone) << variant;
+  enter_by_hand(variant);
+  if (watching()) {
+    game.set_frame_rate(60);
+    for (int i = 0; i < 3000 && game.room_name(game.room()) == "room_battle" && state() != hw::BATTLE_STATE::MENU; ++i)
+      frame();
+    return;
+  }
+  until_turn_state();
+  for (int i = 0; i < 200; ++i) frame();
+  shot(variant);
+  EXPECT_TRUE(lit(250, 250, 390, 390)) << "the box and what the variant put in it";
 }
 
 }  // namespace
