@@ -1,13 +1,11 @@
 // The Nimbra credits: the medal on disk before any input, the instant credits, one fade for any
 // number of confirms, and the slot reloaded into the lobby with the medal kept.
-#include <fstream>
-#include <sstream>
-
 #include "core/flags/flag_store.h"
 #include "core/lists/item_list.h"
 #include "core/player/player_stats.h"
 #include "core/save/player_save.h"
 #include "core/view/fader.h"
+#include "fight_nimbra_late/late_run.h"
 #include "fights/nimbra/nimbra_end.h"
 #include "text/text_typer.h"
 #include "world/world_fixture.h"
@@ -17,13 +15,6 @@ namespace {
 
 constexpr int kZ = 90;
 constexpr int kSlot = 2;
-
-std::string file_text(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 struct NimbraCredits : WorldGame {
   rt::Value quen;

@@ -2,6 +2,9 @@
 // The Nimbra battle run headless in debug mode (so that the player does not die, and turn 0
 // skips its greeting), taken straight to one of its later turns: turn 0 is ended as soon as it
 // runs, the turn number set, and FIGHT chosen.
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "battle/battle_dialog_enemy.h"
@@ -15,6 +18,20 @@
 namespace test {
 
 inline constexpr double kNimbraEncounter = 3;
+
+inline std::string file_text(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+// The table pinned as fixtures/nimbra_late/NAME.txt; HARROWICK_UPDATE_GOLDEN=1 writes `now` there
+// first (a commit that changes a pinned table says why).
+inline std::string pinned_table(const std::string& name, const std::string& now) {
+  const std::string path = std::string(HARROWICK_FIXTURES) + "/nimbra_late/" + name + ".txt";
+  if (std::getenv("HARROWICK_UPDATE_GOLDEN")) std::ofstream(path) << now;
+  return file_text(path);
+}
 
 struct LateRun : FightRun {
   explicit LateRun(std::uint32_t seed = 1, double mode = 0) : FightRun(seed) {

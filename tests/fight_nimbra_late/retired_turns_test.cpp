@@ -3,10 +3,7 @@
 // fixtures/nimbra_late like the live turns'.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,15 +27,7 @@ constexpr Variant kVariants[] = {
     {"battle_nimbra_turn_spared", -1, 64, 64, 64, 64},
 };
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(NimbraRetiredTurns, EachSetsItsTurnAndRunsItsCourseAsPinned) {
-  const bool update = std::getenv("HARROWICK_UPDATE_GOLDEN") != nullptr;
   for (const Variant& v : kVariants) {
     LateRun run;
     run.watch({"battle_bullet", "battle_platform"});
@@ -58,10 +47,8 @@ TEST(NimbraRetiredTurns, EachSetsItsTurnAndRunsItsCourseAsPinned) {
     if (v.length > 0) {
       EXPECT_NEAR(took, v.length + 1, 1) << v.name << " lasts its length";
     }
-    const std::string path = std::string(HARROWICK_FIXTURES) + "/nimbra_late/" + v.name + ".txt";
     const std::string table = run.schedule_table(0, 1 << 20);
-    if (update) std::ofstream(path) << table;
-    EXPECT_EQ(table, read_file(path)) << path;
+    EXPECT_EQ(table, pinned_table(v.name, table)) << v.name;
   }
 }
 
