@@ -1,5 +1,6 @@
 #include "core/game.h"
 #include "core/register.h"
+#include "fights/nimbra/register_late.h"
 
 namespace hw {
 
@@ -20,6 +21,7 @@ void register_fights(Game& game) {
   register_ravu(game);
   register_vosk_zhel(game);
   register_brom_core(game);
+  register_nimbra_late(game);
 }
 
 }  // namespace hw

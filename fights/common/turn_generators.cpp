@@ -23,7 +23,7 @@ bool Generators::fire(int timer) {
     const auto pick = game_of(owner_).random().integer(static_cast<long long>(g.chain.size()) - 1);
     next = g.chain[static_cast<std::size_t>(pick)];
   }
-  owner_.timer[static_cast<std::size_t>(next)] = generators_[static_cast<std::size_t>(next)].period;
+  owner_.timer[static_cast<std::size_t>(next)] = g.period;
   g.volley();
   return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Generators: a turn's timers 0 to 11 that refire. A generator's timer event re-arms the timer
-// with its period (or, in a random chain, arms one timer of the chain chosen at random with that
-// one's period), then makes its volley; so a volley may stop or re-time it. Armed with n it fires
-// n frames later; -1 stops it. All of them die with the turn.
+// with its period (or, in a random chain, arms one timer of the chain, drawn at random, with the
+// period of the one that fired: a chain's delay follows the volley just made), then makes its
+// volley; so a volley may stop or re-time it. Armed with n it fires n frames later; -1 stops it.
+// All of them die with the turn.
 #include <array>
 #include <functional>
 #include <initializer_list>

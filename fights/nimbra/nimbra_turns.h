@@ -3,6 +3,7 @@
 // and bubble in prepare(), keeps its schedule as a timeline and its volleys as generators, and
 // at its end sets the next menu's flavour text (and the soul back to red where it changed it).
 #include "fights/common/fight_turn.h"
+#include "fights/nimbra/walker.h"
 
 namespace hw {
 
@@ -24,12 +25,9 @@ class battle_nimbra_turn0 : public fight_turn {
   void start_theme_and_backdrop();
 };
 
-class battle_nimbra_turn1 : public fight_turn {
+class battle_nimbra_turn1 : public nimbra_walker_turn {
  public:
-  double _x = 320, _y = 0;  // the walking figure
-  bool cameraing = false;   // the camera follows the board's tilt
-
-  void on_draw() override;
+  bool cameraing = false;  // the camera follows the board's tilt
 
  protected:
   void prepare() override;
@@ -39,9 +37,7 @@ class battle_nimbra_turn1 : public fight_turn {
   rt::FieldRef member_field(std::string_view name) override;
 
  private:
-  void walk_to(double x);
   void floor_and_ceiling(double floor_length, double ceiling_length);
-  void rock_board();
 };
 
 class battle_nimbra_turn2 : public fight_turn {

@@ -6,9 +6,11 @@
 #include "core/anim/anim.h"
 #include "core/game.h"
 #include "core/view/camera.h"
+#include "fights/nimbra/board_rocking.h"
 #include "fights/nimbra/nimbra_conventions.h"
 #include "fights/nimbra/nimbra_enemy.h"
 #include "fights/nimbra/nimbra_turns.h"
+#include "fights/nimbra/turn_texts.h"
 
 namespace hw {
 
@@ -16,18 +18,17 @@ namespace {
 
 using namespace nimbra;
 
-constexpr int kFloorPhase = 0, kCeilingPhase = 1, kRocking = 2, kWaves = 3;
+constexpr int kFloorPhase = 0, kCeilingPhase = 1, kRockTimer = 2, kWaves = 3;
 constexpr double kFloorY = 379, kCeilingY = 261;
-constexpr double kRockLimit = 15, kRockStep = 0.75;
+// The board tilts 0.75 degrees every 3 frames, turning back at 15 either way.
+constexpr PingPong kRocking{.step = 0.75, .low = -15, .high = 15};
 constexpr double kCameraFrom = 520, kCameraTo = 400;
-constexpr int kWalkFrames = 60;
 
 constexpr BubblePage kPages[] = {
     {3, {"* I don't know why&  you did this.", "* 我不知道你为什么&  要这么做。"}},
     {0, {"* This can't be your&  true heart.", "* 这不可能是你的真心。"}},
     {kKeepFace, {"* I will bring you&  back.", "* 我会把你&  带回来的。"}},
 };
-constexpr Bilingual kFlavour{"* How long...did we gone.", "* 我们...究竟走了多远。"};
 
 battle_board* board_of(Game& game) { return game.first<battle_board>(); }
 
@@ -36,17 +37,13 @@ battle_board* board_of(Game& game) { return game.first<battle_board>(); }
 void battle_nimbra_turn1::prepare() {
   Game& game = game_of(*this);
   set_turn({.length = 840, .up = 64, .down = 64, .left = 120, .right = 120});
-  if (battle_enemy_nimbra* nimbra = enemy(game)) {
-    depth = nimbra->depth + 1;
-    _y = nimbra->y;
-  }
-  _x = 320;
+  place_walker();
   say(bubble(game, kPages));
   if (battle_board* board = board_of(game)) board->set_field("b", 0.0);
   cameraing = false;
   generators.define(kFloorPhase, 70, [this] { floor_and_ceiling(40, 80); });
   generators.define(kCeilingPhase, 70, [this] { floor_and_ceiling(80, 40); });
-  generators.define(kRocking, 3, [this] { rock_board(); });
+  generators.define(kRockTimer, 3, [this] { rock_board(game_of(*this), kRocking); });
   generators.define(kWaves, 70, [this] {
     Game& g = game_of(*this);
     const double type = static_cast<double>(g.random().integer_range(1, 2));
@@ -68,7 +65,7 @@ void battle_nimbra_turn1::prepare() {
                   }),
                at(80,
                   [this] {
-                    if (battle_enemy_nimbra* nimbra = enemy(game_of(*this))) walk_to(nimbra->x);
+                    walk_home();
                     generators.stop(kCeilingPhase);
                   }),
            });
@@ -79,11 +76,7 @@ void battle_nimbra_turn1::prepared() {
   generators.start(kFloorPhase, 60);
   generators.start(kWaves, 60);
   slam(game_of(*this), 270);
-  generators.start(kRocking);
-}
-
-void battle_nimbra_turn1::walk_to(double x) {
-  Anim_Create(game_of(*this), id(), "_x", ANIM_TWEEN::SINE, ANIM_EASE::IN_OUT, _x, x - _x, kWalkFrames);
+  generators.start(kRockTimer);
 }
 
 // From each side edge a floor bone and a ceiling bone (turned end for end) with a gap between.
@@ -96,18 +89,6 @@ void battle_nimbra_turn1::floor_and_ceiling(double floor_length, double ceiling_
   }
 }
 
-// The board tilts 0.75 degrees every 3 frames, turning back at 15 either way.
-void battle_nimbra_turn1::rock_board() {
-  battle_board* board = board_of(game_of(*this));
-  if (!board) return;
-  if (board->angle >= kRockLimit) {
-    board->set_field("b", 1.0);
-  } else if (board->angle <= -kRockLimit) {
-    board->set_field("b", 0.0);
-  }
-  board->angle += board->get_number("b") != 0 ? -kRockStep : kRockStep;
-}
-
 void battle_nimbra_turn1::each_step() {
   Game& game = game_of(*this);
   battle_board* board = board_of(game);
@@ -117,23 +98,18 @@ void battle_nimbra_turn1::each_step() {
   if (camera* cam = game.first<camera>(); cam && cameraing) cam->angle = -board->angle;
 }
 
-void battle_nimbra_turn1::on_draw() {
-  runtime().renderer().draw_sprite_ext(runtime().sprites().find("spr_nimbra_walker"), 0, _x, _y, 0.5, 0.5, 0,
-                                       rt::c_white, 1);
-}
-
 void battle_nimbra_turn1::ended() {
   Game& game = game_of(*this);
   if (battle_board* board = board_of(game))
     Anim_Create(game, board->id(), "angle", ANIM_TWEEN::LINEAR, ANIM_EASE::IN, board->angle, -board->angle, 30);
   if (camera* cam = game.first<camera>())
     Anim_Create(game, cam->id(), "angle", ANIM_TWEEN::LINEAR, ANIM_EASE::IN, cam->angle, -cam->angle, 30);
-  clean_up({.red_soul = true, .menu_dialog = kFlavour});
+  clean_up({.red_soul = true, .menu_dialog = kTurn1Flavour});
 }
 
 rt::FieldRef battle_nimbra_turn1::member_field(std::string_view name) {
-  rt::FieldRef own = rt::find_member(name, {{"_x", &_x}, {"_y", &_y}, {"cameraing", &cameraing}});
-  return std::holds_alternative<std::monostate>(own) ? fight_turn::member_field(name) : own;
+  rt::FieldRef own = rt::find_member(name, {{"cameraing", &cameraing}});
+  return std::holds_alternative<std::monostate>(own) ? nimbra_walker_turn::member_field(name) : own;
 }
 
 }  // namespace hw

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "fights/nimbra/nimbra_conventions.h"
 #include "fights/nimbra/nimbra_turns.h"
+#include "fights/nimbra/turn_texts.h"
 
 namespace hw {
 
@@ -12,15 +13,6 @@ using namespace nimbra;
 
 constexpr int kEdges = 0, kBombs = 1;
 
-constexpr BubblePage kPages[] = {
-    {3, {"* I used to refuse to&  believe it.", "* 我曾经拒绝&  相信这一切。"}},
-    {kKeepFace,
-     {"* When the dust fell,{sleep 15}&  I didn't know if I was&  dreaming,{sleep 15}{nimbra_face 2}&  or if this is what the&  "
-      "world really is.{pause}{nimbra_face 0}{end}",
-      "* 当尘埃落下的时候,{sleep 15}&  我不知道我是在做梦,{sleep 15}{nimbra_face 2}&  还是这才是这个世界&  "
-      "真正的样子。{pause}{nimbra_face 0}{end}"}},
-};
-constexpr Bilingual kFlavour{"* ...", "* ..."};
 
 constexpr LineBomb kDrop{.angle = 90, .width = 45};
 
@@ -28,7 +20,7 @@ constexpr LineBomb kDrop{.angle = 90, .width = 45};
 
 void battle_nimbra_turn2::prepare() {
   set_turn({.length = 800, .up = 64, .down = 64, .left = 64, .right = 64});
-  say(bubble(game_of(*this), kPages));
+  say(bubble(game_of(*this), kTurn2Pages));
   generators.define(kEdges, 60, [this] { edge_bones_and_pellet(); });
   generators.define(kBombs, 100, [this] { bomb_pair(); });
 }
@@ -57,6 +49,6 @@ void battle_nimbra_turn2::bomb_pair() {
   line_bomb(game, 320 + side, 206, kDrop);
 }
 
-void battle_nimbra_turn2::ended() { clean_up({.menu_dialog = kFlavour}); }
+void battle_nimbra_turn2::ended() { clean_up({.menu_dialog = kTurn2Flavour}); }
 
 }  // namespace hw

@@ -5,6 +5,7 @@
 #include "core/util/by_name.h"
 #include "fights/nimbra/nimbra_conventions.h"
 #include "fights/nimbra/nimbra_turns.h"
+#include "fights/nimbra/turn_texts.h"
 
 namespace hw {
 
@@ -16,18 +17,12 @@ constexpr int kPairs = 0;
 constexpr double kLowOpening = 340, kHighOpening = 300, kHighFrom = 400;
 constexpr double kSwing = 20, kSwingStep = 7;
 
-constexpr BubblePage kPages[] = {
-    {3,
-     {"* I thought we could be&  good friends,{sleep 15}&  and live happily&  together.",
-      "* 我还以为我们能成为&  好朋友,{sleep 15}&  一起快乐地生活。"}},
-};
-constexpr Bilingual kFlavour{"* Is that...true......", "* 这是...真的吗......"};
 
 }  // namespace
 
 void battle_nimbra_turn3::prepare() {
   set_turn({.length = 800, .up = 64, .down = 64, .left = 120, .right = 120});
-  say(bubble(game_of(*this), kPages));
+  say(bubble(game_of(*this), kTurn3Pages));
   yyy = 0;
   btemp = false;
   generators.define(kPairs, 8, [this] { bone_pair(); });
@@ -62,7 +57,7 @@ void battle_nimbra_turn3::bone_pair() {
   });
 }
 
-void battle_nimbra_turn3::ended() { clean_up({.red_soul = true, .menu_dialog = kFlavour}); }
+void battle_nimbra_turn3::ended() { clean_up({.red_soul = true, .menu_dialog = kTurn3Flavour}); }
 
 rt::FieldRef battle_nimbra_turn3::member_field(std::string_view name) {
   rt::FieldRef own = rt::find_member(name, {{"yyy", &yyy}, {"btemp", &btemp}});

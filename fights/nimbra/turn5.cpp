@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "fights/nimbra/nimbra_conventions.h"
 #include "fights/nimbra/nimbra_turns.h"
+#include "fights/nimbra/turn_texts.h"
 
 namespace hw {
 
@@ -13,19 +14,13 @@ using namespace nimbra;
 
 constexpr int kVolleys = 0;
 
-constexpr BubblePage kPages[] = {
-    {3, {"* Everyone liked you&  so much.", "* 大家都那么&  喜欢你。"}},
-    {0, {"* Why can't we just be&  good friends?", "* 为什么我们就不能&  做好朋友呢?"}},
-    {3, {"* Why can't we live&  happily together?", "* 为什么我们就不能&  一起快乐地生活呢?"}},
-};
-constexpr Bilingual kFlavour{"* Demon, aren't we demon?", "* 恶魔, 我们不就是恶魔吗?"};
 
 }  // namespace
 
 void battle_nimbra_turn5::prepare() {
   Game& game = game_of(*this);
   set_turn({.length = 840, .up = 64, .down = 64, .left = 120, .right = 120});
-  say(bubble(game, kPages));
+  say(bubble(game, kTurn5Pages));
   generators.define(kVolleys, static_cast<int>(by_mode(game, 80, 70)), [this] { bomb_and_pellet(); });
 }
 
@@ -50,6 +45,6 @@ void battle_nimbra_turn5::bomb_and_pellet() {
   pellet(game, from.x, from.y, to.x, to.y, {.angle = a + 225, .image_angle = a + 225});
 }
 
-void battle_nimbra_turn5::ended() { clean_up({.red_soul = true, .menu_dialog = kFlavour}); }
+void battle_nimbra_turn5::ended() { clean_up({.red_soul = true, .menu_dialog = kTurn5Flavour}); }
 
 }  // namespace hw
