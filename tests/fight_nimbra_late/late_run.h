@@ -37,7 +37,7 @@ struct LateRun : FightRun {
   explicit LateRun(std::uint32_t seed = 1, double mode = 0) : FightRun(seed) {
     boot();
     game().global.mode = mode;
-    game().global.debug = true;  // the harness's no-death mode lives only in debug mode
+    keep_soul_alive(game());
     start_encounter(kNimbraEncounter);
   }
 
