@@ -73,16 +73,16 @@ TEST_F(BromReplay, the_whole_fight_replays_to_its_pinned_checksums) {
 82ee3c146af101e5
 82ee3c146af101e5
 94699bfc2e1a4d06
-6f6f60f13673ccc6
-aa1f79437fd37eef
+2a467954dad00e98
+0a954700a9574081
 edc54f527e2469f6
 3dd1a4cad59dc63e
 7579aa4c73c642ef
-931992f82e2ca3b0
-d2940b1e3933eace
+58b38a7e5886c665
+46d4df5879763f1e
 1529d065eaf22292
-c8175b120ff2e8d4
-83ecb8a3a016e3b0
+0dee0f41d4bcdb62
+a09c1cdab81bd313
 e5f1a58e56edc767
 d7f131afa20cdced
 bdadead6d6f5f441
@@ -102,16 +102,16 @@ TEST_F(BromReplay, the_whole_fight_with_the_skip_replays_to_its_pinned_checksums
   std::printf("with the skip: whole fight %d frames\n", frame);
   EXPECT_EQ("\n" + listed(), R"(
 a37447d3f06869f7
-6f6f60f13673ccc6
-aa1f79437fd37eef
+2a467954dad00e98
+0a954700a9574081
 a1911f1407d43e2a
 4649ba04c87006d7
 977e695f9502c48e
-33290a039511b1ee
-d707e87292f18042
+1b647b319c0911ab
+9d4fb90b4002dc22
 a40fe83eb5c56f72
-8f7123315d7d2990
-67bde3c382ff234b
+bb6a4d8b13b205ee
+97e5f37472a4ed54
 e5f1a58e56edc767
 d4b84abf1746163f
 5640cd0b2113cd57

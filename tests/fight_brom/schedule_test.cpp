@@ -77,10 +77,10 @@ TEST_F(BromSchedule, every_row_of_the_timeline_makes_what_it_says) {
   });
   EXPECT_EQ("\n" + table.str(), R"(
 1500: made | pieces 0 | board 320 320 64 64 64 64
-1580: made battle_bullet_bonex1 | pieces 0 | board 320 320 64 64 64 64
+1580: made battle_bullet_bonex16 bone_boxx1 | pieces 0 | board 320 320 64 64 64 64
 1640: made battle_bullet_bonex4 | pieces 0 | board 320 320 64 64 64 64
 1680: made battle_bullet_bonex4 | pieces 0 | board 320 320 64 64 64 64
-1720: made | pieces 0 | board 320 320 64 64 64 64
+1720: made battle_bullet_bonex28 bone_boxx2 | pieces 0 | board 320 320 64 64 64 64
 1760: made battle_bullet_bonex4 | pieces 0 | board 320 320 64 64 64 64
 1800: made battle_bullet_bonex4 | pieces 0 | board 320 320 64 64 64 64
 1840: made battle_bullet_blasterx3 | pieces 0 | board 320 320 64 64 64 64
@@ -100,18 +100,18 @@ TEST_F(BromSchedule, every_row_of_the_timeline_makes_what_it_says) {
 2110: made battle_bullet_blasterx1 | pieces 0 | board 320 320 64 64 64 64
 2160: made | pieces 0 | board 320 320 64 64 64 64
 2320: made battle_bullet_blasterx1 | pieces 0 | board 320 320 64 64 64 64
-2380: made | pieces 0 | board 320 320 64 64 64 64
+2380: made battle_bullet_bonex15 bone_boxx1 | pieces 0 | board 320 320 64 64 64 64
 3180: made | pieces 0 | board 320 320 64 64 64 64
 3800: made battle_bullet_bonex2 battle_platformx4 | pieces 0 | board 144 320 64 64 64 64
 3860: made battle_bullet_bonex2 | pieces 0 | board 144 320 64 64 64 416
 4120: made battle_bullet_bonex2 | pieces 0 | board 144 320 64 64 -296.533 416
 4720: made battle_bullet_bonex2 | pieces 0 | board 320 320 64 64 240 240
-4780: made battle_bullet_bonex2 battle_platformx2 | pieces 0 | board 320 320 64 64 96 96
+4780: made battle_bullet_bonex23 battle_platformx2 bone_boxx1 | pieces 0 | board 320 320 64 64 96 96
 4900: made | pieces 0 | board 320 320 64 64 96 96
 5550: made | pieces 0 | board 320 320 64 64 96 96
 6280: made | pieces 1 | board 320 320 64 64 96 96
 6340: made | pieces 5 | board 320 320 64 64 64 64
-6381: made battle_bullet_bonex1 | pieces 1 | board 320 320 32 32 32 32
+6381: made battle_bullet_bonex1 bone_box_roundx1 oRoundBonex1 | pieces 1 | board 320 320 32 32 32 32
 7140: made | pieces 1 | board 320 320 32 32 32 32
 7180: made | pieces 1 | board 320 320 32 32 32 32
 7221: made | pieces 0 | board 320 320 32 32 32 32
