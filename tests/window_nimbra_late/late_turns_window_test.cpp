@@ -151,7 +151,7 @@ TEST_F(NimbraWindow, Turn8ShowsTheCentreBlockAndThePocketOutsideTheBox) {
   EXPECT_TRUE(lit(250, 250, 390, 390)) << "the box's frame and bombs";
 }
 
-TEST_F(NimbraWindow, Turn11TunnelAndSpiralHoldTheirFrameRate) {
+TEST_F(NimbraWindow, Turn11TunnelAndSpiralShowAndReportTheirFrameRate) {
   enter_turn(11);
   ASSERT_EQ(state(), hw::BATTLE_STATE::TURN);
   until([&] { return turn_frame("battle_nimbra_turn11") >= 1000; });
