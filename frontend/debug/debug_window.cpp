@@ -184,7 +184,12 @@ std::optional<std::string> DebugWindow::modal(PromptKind kind, std::string_view 
   std::optional<std::string> result;
   bool open = true, quit = false;
   SDL_Event closing{};
+  Uint64 last = SDL_GetPerformanceCounter();
   while (open) {
+    // The game stands, but its music plays on.
+    const Uint64 now = SDL_GetPerformanceCounter();
+    game_.audio().update(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    last = now;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (closes_window(e)) quit = true, open = false, closing = e;
