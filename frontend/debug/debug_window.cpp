@@ -185,16 +185,20 @@ std::optional<std::string> DebugWindow::modal(PromptKind kind, std::string_view 
   bool open = true, quit = false;
   SDL_Event closing{};
   Uint64 last = SDL_GetPerformanceCounter();
+  // The prompt's first frames open it and give its line the keyboard; what the player sends
+  // meanwhile waits in the queue, so no key typed at once is lost.
+  int frames_until_listening = 3;
   while (open) {
     // The game stands, but its music plays on.
     const Uint64 now = SDL_GetPerformanceCounter();
     game_.audio().update(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
     last = now;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (frames_until_listening == 0 && SDL_PollEvent(&e)) {
       if (closes_window(e)) quit = true, open = false, closing = e;
       ImGui_ImplSDL2_ProcessEvent(&e);
     }
+    if (frames_until_listening > 0) --frames_until_listening;
     new_ui_frame();
     held.draw_behind_ui();
     if (!ImGui::IsPopupOpen(title.c_str())) ImGui::OpenPopup(title.c_str());

@@ -87,8 +87,9 @@ TEST_F(BromWindowTest, the_fight_shows_from_its_intro_through_the_attacks_to_the
   const auto* enemy = game.first<hw::battle_enemy_brom_core>();
   EXPECT_NEAR(enemy->music.audio, (timer() + 19) / 60, 1e-6) << "the clock a fixed 19 frames ahead after the skip";
   // The music plays in real time: a slow frame lets it run ahead until the next begin step pulls
-  // it back, so it is never more than a slow frame and a mixer step off.
-  EXPECT_NEAR(game.audio().position(enemy->music.bgm), enemy->music.audio, 0.1) << "the music in step";
+  // it back, so it is never more than that frame's work and a mixer step off.
+  const double slack = 0.1 + 2 * game.frame_work_ms() / 1000;
+  EXPECT_NEAR(game.audio().position(enemy->music.bgm), enemy->music.audio, slack) << "the music in step";
 
   hw::destroy_bubbles(game);
   turn()->frame_timer = 10479;  // straight to the closing speech

@@ -75,7 +75,7 @@ void send_later(std::vector<Later>& events) {
 TEST_F(DebugWindowTest, a_prompt_holds_the_game_until_it_is_answered_or_cancelled) {
   auto& prompts = game.state<hw::DebugPrompts>();
   const std::uint64_t frame = game.frame_count();
-  std::vector<Later> answer = {{150, typed("7")}, {300, key_down(SDL_SCANCODE_RETURN, SDLK_RETURN)}};
+  std::vector<Later> answer = {{1, typed("7")}, {40, key_down(SDL_SCANCODE_RETURN, SDLK_RETURN)}};
   send_later(answer);
   EXPECT_EQ(prompts.ask_number("Battle_SetTurnTime", 3),
             7);  // the typed text replaces the default
