@@ -22,13 +22,7 @@ Replay play_whole_fight(double mode) {
   LateRun run(1, mode);
   hw::Game& g = run.game();
   auto room = [&] { return g.room_name(g.room()); };
-  run.frames_reading([&] { return run.in(hw::BATTLE_STATE::MENU); });  // turn 0 ends by its last bubble
-  while (hw::Battle_GetTurnNumber(g) < 16) {
-    if (!run.fight()) break;
-    run.frames_reading([&] { return run.in(hw::BATTLE_STATE::MENU); });
-  }
-  run.fight();  // the final blow
-  run.frames_until([&] { return room() == "room_nimbra_end"; }, 200);
+  play_nimbra_to_her_end(run);
   Replay out;
   out.medal_before_input = g.global.passed[3];
   out.credits = run.checksum();

@@ -7,7 +7,6 @@
 #include <sstream>
 #include <string>
 
-#include "battle/battle_dialog_enemy.h"
 #include "battle/battle.h"
 #include "battle/battle_states.h"
 #include "battle/turn_ops.h"
@@ -42,23 +41,6 @@ struct LateRun : FightRun {
   }
 
   int preparation = 0;  // frames from the turn's creation to its turn state, in the schedule
-
-  bool bubble_up() { return game().count<hw::battle_dialog_enemy>() > 0; }
-  // Frames until `done`, confirming every page of a bubble on the way.
-  int frames_reading(const std::function<bool()>& done, int limit = 6000) {
-    int n = 0;
-    while (!done() && n < limit) {
-      if (bubble_up()) {
-        press(rt::key::Z);
-        n += 2;
-      } else {
-        frames(1);
-        ++n;
-      }
-    }
-    return n;
-  }
-  bool in(int battle_state) { return state() == battle_state; }
 
   // Turn 0, or the menu after it: its bubbles read and the turn ended as soon as it runs.
   void leave_turn0() {

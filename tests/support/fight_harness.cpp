@@ -61,8 +61,6 @@ void FightRun::start_encounter(double id) {
   reset_schedule();
 }
 
-int FightRun::state() { return hw::Battle_GetState(*game_); }
-
 void FightRun::frames(int n) {
   for (int i = 0; i < n && !game_->game_ended(); ++i) {
     game_->step();
@@ -92,24 +90,6 @@ void FightRun::click(double x, double y) {
   frames(1);
   platform_.queue([](rt::Runtime& r) { r.input().mouse_button(rt::MouseButton::Left, false); });
   frames(1);
-}
-
-bool FightRun::fight() {
-  using namespace hw::MENU_PAGE;
-  bool struck = false;
-  for (int n = 0; n < 300; ++n) {
-    if (state() != hw::BATTLE_STATE::MENU) return true;
-    const int page = hw::Battle_GetMenu(*game_);
-    if (page == FIGHT_ANIM || page == FIGHT_DAMAGE) struck = true;
-    if (struck && page == BUTTONS) return true;  // refused a turn: the menu is back
-    if (!struck && (page == BUTTONS || page == FIGHT_TARGET || page == FIGHT_AIM)) {
-      if (page == BUTTONS) hw::Battle_SetMenuChoiceButton(*game_, hw::MENU_BUTTON::FIGHT);
-      press(kConfirm);
-    } else {
-      frames(1);
-    }
-  }
-  return false;
 }
 
 bool FightRun::act(int action) {

@@ -17,6 +17,7 @@
 
 #include "core/game.h"
 #include "runtime/backend/headless.h"
+#include "support/fight_driver.h"
 #include "support/headless_runtime.h"
 
 namespace test {
@@ -40,25 +41,21 @@ struct TurnChecksum {
   std::uint64_t sum;
 };
 
-class FightRun {
+class FightRun : public FightDriver {
  public:
   explicit FightRun(std::uint32_t seed = 1);
   ~FightRun();
 
-  hw::Game& game() { return *game_; }
+  hw::Game& game() override { return *game_; }
   // Makes and starts the game, running `before_start` on it first; start_encounter boots too.
   void boot(const std::function<void(hw::Game&)>& before_start = {});
   void start_encounter(double id);
 
-  void frames(int n);
+  void frames(int n) override;
   // Runs frames until `done` holds, at most `limit`; the frames it took.
   int frames_until(const std::function<bool()>& done, int limit = 600);
-  void press(int key);  // down for one frame, up the next
+  void press(int key) override;  // down for one frame, up the next
   void click(double x, double y);  // the left button at window point (x, y), down then up
-  // FIGHT from the buttons: confirms on the buttons, target and aim pages, then waits through
-  // the attack and damage pages until the battle leaves the menu or the menu is back (no turn).
-  // False when neither happens.
-  bool fight();
   // ACT `action` of the first enemy, then confirms through its texts until the menu is back.
   bool act(int action);
 
@@ -71,7 +68,6 @@ class FightRun {
   // Turn, state, HP, KR, soul, board, live bullets by class and the random generator's state.
   std::uint64_t checksum();
   const std::vector<TurnChecksum>& turn_checksums() const { return turn_sums_; }
-  int state();
 
  private:
   void observe();
