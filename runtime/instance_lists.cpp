@@ -11,8 +11,16 @@ const std::vector<Instance*> InstanceLists::kNoMembers;
 InstanceLists::ClassList* InstanceLists::class_list(ClassId cls) {
   if (!classes_.exists(cls)) return nullptr;
   const auto index = static_cast<std::size_t>(cls - kFirstClassId);
-  if (index >= classes_lists_.size()) classes_lists_.resize(classes_.size());
+  if (index >= classes_lists_.size()) {
+    classes_lists_.resize(classes_.size());
+    sole_.resize(classes_.size());
+  }
   return &classes_lists_[index];
+}
+
+void InstanceLists::note_sole_member(std::size_t index) {
+  const std::vector<Instance*>& members = classes_lists_[index].members;
+  sole_[index] = members.size() == 1 ? members[0] : nullptr;
 }
 
 void InstanceLists::add(Instance& inst) {
@@ -20,6 +28,7 @@ void InstanceLists::add(Instance& inst) {
     ClassList* list = class_list(c);
     list->members.push_back(&inst);
     ++list->live;
+    note_sole_member(static_cast<std::size_t>(list - classes_lists_.data()));
   }
   for (std::size_t e = 0; e < kEvents; ++e)
     if (inst.events_ & (1u << e)) handling_[e].push_back(&inst);
@@ -36,6 +45,7 @@ void InstanceLists::destroyed(const Instance& inst) {
 
 void InstanceLists::clear() {
   for (ClassList& list : classes_lists_) list = {};
+  std::fill(sole_.begin(), sole_.end(), nullptr);
   for (auto& list : handling_) list.clear();
   armed_.clear();
   any_destroyed_ = false;
@@ -50,7 +60,10 @@ void InstanceLists::rebuild(std::span<const std::unique_ptr<Instance>> instances
 void InstanceLists::drop_destroyed() {
   if (!any_destroyed_) return;
   auto gone = [](const Instance* inst) { return !inst->exists(); };
-  for (ClassList& list : classes_lists_) std::erase_if(list.members, gone);
+  for (std::size_t i = 0; i < classes_lists_.size(); ++i) {
+    std::erase_if(classes_lists_[i].members, gone);
+    note_sole_member(i);
+  }
   for (auto& list : handling_) std::erase_if(list, gone);
   std::erase_if(armed_, gone);
   any_destroyed_ = false;

@@ -34,6 +34,12 @@ class InstanceLists {
     const auto index = static_cast<std::size_t>(cls - kFirstClassId);
     return cls >= kFirstClassId && index < classes_lists_.size() ? classes_lists_[index].members : kNoMembers;
   }
+  // The one instance listed for a class (live, or destroyed this frame) when it lists exactly one;
+  // null otherwise. A single compare and load: every bullet asks it about the soul each frame.
+  Instance* sole_member(ClassId cls) const {
+    const std::size_t index = static_cast<std::size_t>(cls) - kFirstClassId;
+    return index < sole_.size() ? sole_[index] : nullptr;
+  }
   int live_count(ClassId cls) const;
   const std::vector<Instance*>& handling(FrameEvent event) const {
     return handling_[static_cast<std::size_t>(std::countr_zero(static_cast<std::uint32_t>(event)))];
@@ -53,10 +59,12 @@ class InstanceLists {
   static constexpr std::size_t kEvents = 8;
   static const std::vector<Instance*> kNoMembers;
   ClassList* class_list(ClassId cls);
+  void note_sole_member(std::size_t index);
   void clear();
 
   const ClassRegistry& classes_;
   std::vector<ClassList> classes_lists_;  // by class id - kFirstClassId
+  std::vector<Instance*> sole_;           // beside them, as sole_member has it
   std::array<std::vector<Instance*>, kEvents> handling_;
   std::vector<Instance*> armed_;
   bool any_destroyed_ = false;

@@ -110,9 +110,10 @@ class Runtime {
       if (inst->exists()) fn(*inst);
     }
   }
-  // Every instance of a class and its descendants made before this frame's release, in creation
-  // order, the destroyed ones among them until then; empty for kAll and for no class.
-  const std::vector<Instance*>& members_of(ClassId cls) const { return lists_.of_class(cls); }
+  // The one instance of a class and its descendants made before this frame's release, when there
+  // is exactly one (it may have been destroyed this frame); null for none, several, kAll and for no
+  // class.
+  Instance* sole_member_of(ClassId cls) const { return lists_.sole_member(cls); }
   // The first live instance of a class and its descendants (of any class for kAll), in creation
   // order, that `accept` takes; null when none does.
   template <class F>

@@ -209,10 +209,10 @@ Instance* instance_place(const Instance& inst, double x, double y, int target) {
   Instance* one = nullptr;
   if (target >= kFirstInstanceId) {
     one = runtime.find(target);
+  } else if (Instance* sole = runtime.sole_member_of(target)) {
+    if (sole->exists()) one = sole;
   } else {
-    const std::vector<Instance*>& members = runtime.members_of(target);
-    if (members.size() != 1) return first_placed_meeting(inst, x, y, reach, target);
-    if (members[0]->exists()) one = members[0];
+    return first_placed_meeting(inst, x, y, reach, target);
   }
   if (!one || one == &inst || !Disc::around({x, y}, reach).reaches(sprites, *one)) return nullptr;
   return placed_meeting(inst, x, y, *one);

@@ -95,6 +95,13 @@ TEST_F(ClassLists, a_class_with_one_member_answers_as_the_class_does) {
   made->x = 100;  // out of reach
   EXPECT_EQ(rt::instance_place(*asker, 0, 0, runtime.classes().id_of<Target>()), nullptr);
   EXPECT_EQ(rt::instance_place(*asker, 95, 0, runtime.classes().id_of<Target>()), made);
+  // Two members, then one again once the other is released: the one left answers.
+  rt::Instance* second = make_target(false);
+  EXPECT_EQ(rt::instance_place(*asker, 0, 0, runtime.classes().id_of<Target>()), second);
+  runtime.destroy(*second);
+  h.frames(1);
+  EXPECT_EQ(rt::instance_place(*asker, 95, 0, runtime.classes().id_of<Target>()), made);
+  EXPECT_EQ(rt::instance_place(*asker, 0, 0, runtime.classes().id_of<Target>()), nullptr);
 }
 
 TEST_F(ClassLists, lists_follow_a_room_kept_alive_and_come_back_in_creation_order) {
