@@ -29,8 +29,6 @@ constexpr BulletTag kTag{"a"};
 
 void slam(Game& game, double dir, double speed) { BlueSoulControl_BromCore(game, dir, speed); }
 
-void red_soul(Game& game) { Battle_SetSoul(game, game.classes().find("battle_soul_red")); }
-
 double random_side(Game& game) { return game.random().choose({90.0, 270.0, 180.0, 0.0}); }
 
 void blaster_from_top(Game& game, double x, const TopBlaster& s) {
@@ -93,10 +91,6 @@ rt::InstanceId rounded_square(Game& game, double precision) {
 void tween_precision(Game& game, rt::InstanceId piece, double from, double to, int frames) {
   if (game.find(piece))
     Anim_Create(game, piece, "precision", ANIM_TWEEN::LINEAR, ANIM_EASE::IN, from, to - from, frames);
-}
-
-void destroy_instance(Game& game, rt::InstanceId id) {
-  if (rt::Instance* inst = game.find(id)) game.destroy(*inst);
 }
 
 void fade_to_black(Game& g) {

@@ -3,6 +3,7 @@
 // soul, blasters from the top, board sizes and tweens, platforms that drop in and fall away,
 // bones that grow and shrink, and the bone walls and ring.
 #include "fights/brom_core/aim_notation.h"
+#include "fights/common/turn_helpers.h"
 #include "runtime/ids.h"
 
 namespace hw {
@@ -11,7 +12,6 @@ class Game;
 
 // The blue soul thrown toward `dir` (0 right, 90 up, 180 left, 270 down), the enemy in its pose.
 void slam(Game& game, double dir, double speed = 10);
-void red_soul(Game& game);
 // One of the four throws, drawn at random.
 double random_side(Game& game);
 
@@ -53,7 +53,6 @@ void shrink_bone(Game& game, rt::InstanceId bone, int frames);
 // A rounded square board piece of side 128 round (320, 320).
 rt::InstanceId rounded_square(Game& game, double precision);
 void tween_precision(Game& game, rt::InstanceId piece, double from, double to, int frames);
-void destroy_instance(Game& game, rt::InstanceId id);
 
 // The fader black and fading in over 60 frames; the fader clear at once.
 void fade_to_black(Game& game);

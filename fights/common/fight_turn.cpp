@@ -8,6 +8,7 @@
 #include "battle/turn_ops.h"
 #include "core/game.h"
 #include "core/view/camera.h"
+#include "fights/common/turn_helpers.h"
 
 namespace hw {
 
@@ -78,7 +79,7 @@ double fight_turn::clock_key() const {
 
 void fight_turn::clean_up(const TurnCleanUp& what) {
   Game& game = game_of(*this);
-  if (what.red_soul) Battle_SetSoul(game, game.classes().find("battle_soul_red"));
+  if (what.red_soul) ::hw::red_soul(game);
   if (what.menu_dialog) Battle_SetMenuDialog(game, in_language(game, *what.menu_dialog));
   for (rt::InstanceId id : what.remove)
     if (rt::Instance* inst = game.find(id)) game.destroy(*inst);

@@ -52,8 +52,6 @@ void strike_pose(Game& game, double first, double second) {
 
 void slam(Game& game, double dir) { BlueSoulControl_Nimbra(game, dir); }
 
-void red_soul(Game& game) { Battle_SetSoul(game, game.classes().find("battle_soul_red")); }
-
 rt::SpriteId cap_sprite(Game& game, Cap cap) {
   return game.sprites().find(cap == Cap::usual ? "spr_bone_end_nimbra" : "spr_bone_end_nimbra2");
 }

@@ -24,6 +24,7 @@
 #include "bullets/bomb.h"
 #include "runtime/sprite.h"
 #include "fights/common/bilingual.h"
+#include "fights/common/turn_helpers.h"
 
 namespace rt {
 class Instance;
@@ -69,7 +70,6 @@ void strike_pose(Game& game, double first, double second);
 // The soul turns blue and is thrown toward side `dir` (270 down, 90 up, 0 right, 180 left) while
 // she strikes the matching pose.
 void slam(Game& game, double dir);
-void red_soul(Game& game);
 
 // ---- bones ----
 enum class Cap { usual, second };

@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "fights/brom_core/aim_notation.h"
 #include "fights/common/medal.h"
+#include "fights/common/turn_helpers.h"
 
 namespace hw {
 
@@ -73,7 +74,7 @@ void battle_ravu_vexa_turn0::prepare() {
                   [this] {
                     for (int g : {kPlatforms, kGuns, kKnivesAtSoul}) generators.stop(g);
                     board_size(game(), 64, 70);
-                    Battle_SetSoul(game(), game().classes().find("battle_soul_red"));
+                    red_soul(game());
                   }),
                at(770,
                   [this] {

@@ -12,6 +12,7 @@
 #include "core/effects/frame_effects.h"
 #include "core/view/camera.h"
 #include "fights/brom_core/aim_notation.h"
+#include "fights/common/turn_helpers.h"
 #include "fights/vosk_zhel/enemy.h"
 #include "fights/vosk_zhel/turn0.h"
 #include "fights/vosk_zhel/velk_body_hand.h"
@@ -26,12 +27,6 @@ constexpr double kCentre = 320;
 constexpr double kGateShift = 50;
 constexpr int kGateFrames = 20;
 constexpr double kFloorWider = 32;
-
-void red_soul(Game& game) { Battle_SetSoul(game, game.classes().find("battle_soul_red")); }
-
-void destroy_instance(Game& game, rt::InstanceId id) {
-  if (rt::Instance* inst = game.find(id)) game.destroy(*inst);
-}
 
 void knife(Game& game, double x, double y, double angle, std::optional<double> warning = {}) {
   Battle_MakeKnife_ZHEL(game, x, y, game.classes().find("battle_bullet_warning_knife"), angle, 0, 5, warning);
