@@ -10,6 +10,7 @@ function(harrowick_game_library)
   add_library(harrowick_game STATIC ${sources})
   target_include_directories(harrowick_game PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(harrowick_game PUBLIC harrowick_runtime PkgConfig::IMGUI PRIVATE harrowick_warnings)
+  harrowick_precompile(harrowick_game)
 endfunction()
 
 # The game runs from a folder that holds Music/ and the assets.

@@ -1,6 +1,11 @@
 add_library(harrowick_warnings INTERFACE)
 target_compile_options(harrowick_warnings INTERFACE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
-  -Wno-missing-field-initializers)
+  -Wno-missing-field-initializers
+  # GCC 12 reports libstdc++'s own string copies as out of bounds, overflowing or overreading once
+  # the standard headers come precompiled (known false positives); the sanitizer pass checks real
+  # accesses.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds> $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow>
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overread>)
 if(HARROWICK_WERROR)
   target_compile_options(harrowick_warnings INTERFACE -Werror)
 endif()

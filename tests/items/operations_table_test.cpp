@@ -1,4 +1,6 @@
 // Every item class through use, info and drop, in both languages, with a bag slot and with -1.
+#include <string>
+
 #include "core/lists/phone_list.h"
 #include "items/item_rig.h"
 #include "support/headless_runtime.h"
@@ -158,23 +160,29 @@ Outcome expected(const Row& row, int event, double language, bool in_slot) {
   return o;
 }
 
-TEST(ItemOperations, every_class_by_use_info_and_drop_in_both_languages_with_a_slot_and_without) {
+// One case a class, so the classes run side by side.
+class ItemOperationsByClass : public ::testing::TestWithParam<Row> {};
+
+TEST_P(ItemOperationsByClass, use_info_and_drop_in_both_languages_with_a_slot_and_without) {
   ScratchDir dir;
-  for (const Row& row : kRows)
-    for (int event : {hw::ITEM_EVENT::USE, hw::ITEM_EVENT::INFO, hw::ITEM_EVENT::DROP})
-      for (double language : {0.0, 1.0})
-        for (bool in_slot : {true, false}) {
-          ItemRig rig(language);
-          rig.bag({"item_apple", row.cls, "item_cake"});
-          rig.stats(10, 200, 2);
-          ASSERT_TRUE(rig.call(row.cls, event, in_slot ? 1 : -1));
-          const Outcome got{rig.pages(), rig.sounds(), rig.bag_now(), hp_after_heals(rig.game),
-                            hw::Player_GetHpMax(rig.game), hw::Player_GetKR(rig.game), rig.box_open()};
-          EXPECT_EQ(got, expected(row, event, language, in_slot))
-              << row.cls << " event " << event << " language " << language << (in_slot ? " slot 1" : " slot -1");
-          EXPECT_EQ(rig.item_instances(), 0) << row.cls << " event " << event;
-        }
+  const Row& row = GetParam();
+  for (int event : {hw::ITEM_EVENT::USE, hw::ITEM_EVENT::INFO, hw::ITEM_EVENT::DROP})
+    for (double language : {0.0, 1.0})
+      for (bool in_slot : {true, false}) {
+        ItemRig rig(language);
+        rig.bag({"item_apple", row.cls, "item_cake"});
+        rig.stats(10, 200, 2);
+        ASSERT_TRUE(rig.call(row.cls, event, in_slot ? 1 : -1));
+        const Outcome got{rig.pages(), rig.sounds(), rig.bag_now(), hp_after_heals(rig.game),
+                          hw::Player_GetHpMax(rig.game), hw::Player_GetKR(rig.game), rig.box_open()};
+        EXPECT_EQ(got, expected(row, event, language, in_slot))
+            << "event " << event << " language " << language << (in_slot ? " slot 1" : " slot -1");
+        EXPECT_EQ(rig.item_instances(), 0) << "event " << event;
+      }
 }
+
+std::string class_name(const ::testing::TestParamInfo<Row>& row) { return row.param.cls; }
+INSTANTIATE_TEST_SUITE_P(EveryClass, ItemOperationsByClass, ::testing::ValuesIn(kRows), class_name);
 
 TEST(ItemOperations, the_phone_call_rings_and_queues_one_page_in_both_languages) {
   ScratchDir dir;

@@ -85,7 +85,7 @@ TEST(PlayerLanding, the_player_lands_at_the_last_landmark_of_the_warp_id_and_tak
     std::vector<rt::PlacedInstance> placed{{.class_name = "char_player", .x = 50, .y = 60}};
     for (auto [id, x] : c.landmarks)
       placed.push_back({.class_name = "hint_landmark", .x = x, .y = 300,
-                        .creation_code = [id](rt::Instance& i) { i.set_field("landmark_id", id); }});
+                        .creation_code = [landmark = id](rt::Instance& i) { i.set_field("landmark_id", landmark); }});
     g.enter(placed, [&] {
       hw::Flag_Set(*g.game, hw::FLAG_TYPE::TEMP, hw::FLAG_TEMP::WARP_LANDMARK, c.warp_landmark);
       hw::Flag_Set(*g.game, hw::FLAG_TYPE::TEMP, hw::FLAG_TEMP::WARP_DIR, c.warp_dir);

@@ -36,7 +36,7 @@ struct Case {
 };
 
 constexpr int kMenu = hw::SHOP_STATE::MENU, kBuy = hw::SHOP_STATE::BUY, kSell = hw::SHOP_STATE::SELL,
-              kTalk = hw::SHOP_STATE::TALK, kExit = hw::SHOP_STATE::EXIT;
+              kExit = hw::SHOP_STATE::EXIT;
 
 TEST_F(ScreenMoves, keys_move_the_heart_buy_and_sell_as_the_table_says) {
   const Case cases[] = {
