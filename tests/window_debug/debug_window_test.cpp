@@ -7,8 +7,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "core/music/bgm.h"
+#include "core/music/sound_files.h"
 #include "core/util/by_name.h"
 #include "frontend/debug/obj_debug.h"
 #include "window/game_window_fixture.h"
@@ -32,6 +35,10 @@ TEST_F(DebugWindowTest, tools_are_drawn_only_while_debug_mode_is_on) {
   game.global.debug = true;
   frames(3);
   EXPECT_FALSE(graph_corner().empty());
+  // The graph's label, "N ms of 16.67", in white across the graph below the title bar.
+  const test::Box label = find(test::kWhite, rt::kGameWidth - 250, 30, rt::kGameWidth, 90);
+  ASSERT_FALSE(label.empty()) << "the graph is drawn";
+  EXPECT_GT(label.right - label.left, 60);
   EXPECT_NE(hw::debug_console(game), nullptr);
   game.global.debug = false;
   frames(2);
@@ -88,6 +95,26 @@ TEST_F(DebugWindowTest, a_prompt_holds_the_game_until_it_is_answered_or_cancelle
   EXPECT_EQ(game.frame_count(), frame);
   frames(1);
   EXPECT_FALSE(game.input().key_held(rt::key::Enter));  // the keys the prompt had are let go of
+}
+
+// The music stream keeps only half a second queued; the prompt feeds it while the game stands, so
+// it plays on through a prompt held far longer than that.
+TEST_F(DebugWindowTest, music_plays_on_while_a_prompt_holds_the_game) {
+  const std::string track = std::string(HARROWICK_RUN_DIR) + "/" + std::string(hw::kMusicFolder) + "bgm_nimbra.ogg";
+  const rt::SoundId stream = game.audio().open_stream(track);
+  ASSERT_GE(stream, 0) << track;
+  ASSERT_TRUE(hw::BGM_Play(game, 0, stream));
+  frames(2);
+  const rt::VoiceId voice = hw::BGM_GetID(game, 0);
+  const double before = game.audio().position(voice);
+  const std::uint64_t frame = game.frame_count();
+  constexpr double kQueued = 0.5, kHeld = 2.0;
+  std::vector<Later> close = {{static_cast<Uint32>(kHeld * 1000), key_down(SDL_SCANCODE_RETURN, SDLK_RETURN)}};
+  send_later(close);
+  game.state<hw::DebugPrompts>().message("Game Paused");
+  EXPECT_EQ(game.frame_count(), frame) << "the game stood";
+  EXPECT_TRUE(game.audio().is_playing(voice));
+  EXPECT_GT(game.audio().position(voice) - before, kQueued + 0.25) << "the music went on past what was queued";
 }
 
 }  // namespace
