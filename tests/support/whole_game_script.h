@@ -48,10 +48,9 @@ class WholeGameScript : public FightDriver {
   static constexpr std::uint32_t kSeed = 48;
   static constexpr int kNimbraEntry = 2, kNimbraMedal = 3;
 
-  // Plays the run from the rig's first frames to the end; stops at the first fatal failure.
+  // Plays the run from the rig's first frames to the end; stops at the first fatal failure. Every
+  // room it entered must have had a screen.
   void run();
-  // The rooms the run entered, in order (a room entered twice is listed twice).
-  const std::vector<std::string>& rooms_entered() const { return rooms_; }
 
  protected:
   // `step` counts the screens from 1.
@@ -70,7 +69,7 @@ class WholeGameScript : public FightDriver {
   void every_room_had_a_screen();
 
   int step_ = 0;
-  std::vector<std::string> rooms_;
+  std::vector<std::string> rooms_;  // entered, in order
   std::vector<std::string> rooms_shown_;
 };
 

@@ -23,11 +23,12 @@
 namespace test {
 namespace {
 
-// The scan code and key code of a virtual key, found through the window's own mapping.
+// The scan code and key code of a virtual key, found through the window's own mapping and the
+// keyboard layout, as a keyboard would send them.
 SDL_Keysym keysym_of(int virtual_key) {
   for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
     const auto scancode = static_cast<SDL_Scancode>(code);
-    const SDL_Keycode sym = SDL_SCANCODE_TO_KEYCODE(scancode);
+    const SDL_Keycode sym = SDL_GetKeyFromScancode(scancode);
     if (rt::virtual_key_of(scancode, sym) == virtual_key) return {scancode, sym, 0, 0};
   }
   ADD_FAILURE() << "no key sends " << virtual_key;
