@@ -51,10 +51,10 @@ struct Later {
   SDL_Event event;
 };
 
-SDL_Event key_down(SDL_Scancode code, SDL_Keycode sym) {
+SDL_Event key(SDL_Scancode code, SDL_Keycode sym, Uint8 state = SDL_PRESSED) {
   SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.state = SDL_PRESSED;
+  e.type = state == SDL_PRESSED ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = state;
   e.key.keysym.scancode = code;
   e.key.keysym.sym = sym;
   return e;
@@ -82,14 +82,18 @@ void send_later(std::vector<Later>& events) {
 TEST_F(DebugWindowTest, a_prompt_holds_the_game_until_it_is_answered_or_cancelled) {
   auto& prompts = game.state<hw::DebugPrompts>();
   const std::uint64_t frame = game.frame_count();
-  std::vector<Later> answer = {{1, typed("7")}, {40, key_down(SDL_SCANCODE_RETURN, SDLK_RETURN)}};
+  std::vector<Later> answer = {{1, typed("7")}, {40, key(SDL_SCANCODE_RETURN, SDLK_RETURN)}};
   send_later(answer);
   EXPECT_EQ(prompts.ask_number("Battle_SetTurnTime", 3),
             7);  // the typed text replaces the default
-  std::vector<Later> cancel = {{150, key_down(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)}};
+  // A key that answered one prompt comes up while the next is open, as a player's would: held on,
+  // it would repeat and close the next prompt early.
+  std::vector<Later> cancel = {{1, key(SDL_SCANCODE_RETURN, SDLK_RETURN, SDL_RELEASED)},
+                               {150, key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)}};
   send_later(cancel);
   EXPECT_EQ(prompts.ask_text("room_goto", "room_init"), std::nullopt);
-  std::vector<Later> close = {{150, key_down(SDL_SCANCODE_RETURN, SDLK_RETURN)}};
+  std::vector<Later> close = {{1, key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, SDL_RELEASED)},
+                              {150, key(SDL_SCANCODE_RETURN, SDLK_RETURN)}};
   send_later(close);
   prompts.message("Game Paused");
   EXPECT_EQ(game.frame_count(), frame);
@@ -109,7 +113,7 @@ TEST_F(DebugWindowTest, music_plays_on_while_a_prompt_holds_the_game) {
   const double before = game.audio().position(voice);
   const std::uint64_t frame = game.frame_count();
   constexpr double kQueued = 0.5, kHeld = 2.0;
-  std::vector<Later> close = {{static_cast<Uint32>(kHeld * 1000), key_down(SDL_SCANCODE_RETURN, SDLK_RETURN)}};
+  std::vector<Later> close = {{static_cast<Uint32>(kHeld * 1000), key(SDL_SCANCODE_RETURN, SDLK_RETURN)}};
   send_later(close);
   game.state<hw::DebugPrompts>().message("Game Paused");
   EXPECT_EQ(game.frame_count(), frame) << "the game stood";
