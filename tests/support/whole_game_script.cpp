@@ -80,22 +80,15 @@ void WholeGameScript::new_game() {
   screen(Screen::confirm);
   press(key::Right);
   press(key::Enter);  // Yes
-  ASSERT_TRUE(until_room("room_lobby", 300));
-  frames(30);
-  screen(Screen::lobby);
+  ASSERT_NO_FATAL_FAILURE(reach("room_lobby", 300, 30, Screen::lobby));
 }
 
 void WholeGameScript::lobby_to_the_fight() {
-  walk_to_the_games_door();
-  if (::testing::Test::HasFatalFailure()) return;
-  frames(30);
-  screen(Screen::selection);
+  ASSERT_NO_FATAL_FAILURE(walk_to_the_selection(Screen::selection));
   EXPECT_FALSE(nimbra_entry_shows_the_medal());
   screen(Screen::selection_without_medal);
   press(key::Z);
-  ASSERT_TRUE(until_room("room_logo_emberlay", 120));
-  frames(2);
-  screen(Screen::title_card);
+  ASSERT_NO_FATAL_FAILURE(reach("room_logo_emberlay", 120, 2, Screen::title_card));
 
   press(key::Insert);
   press(key::Home);
@@ -124,24 +117,22 @@ void WholeGameScript::the_fight() {
 
 void WholeGameScript::back_to_the_selection() {
   press(key::Z);
-  ASSERT_TRUE(until_room("room_lobby", 300));
-  frames(30);
-  screen(Screen::lobby_again);
-
-  walk_to_the_games_door();
-  if (::testing::Test::HasFatalFailure()) return;
-  frames(30);
-  screen(Screen::selection_again);
+  ASSERT_NO_FATAL_FAILURE(reach("room_lobby", 300, 30, Screen::lobby_again));
+  ASSERT_NO_FATAL_FAILURE(walk_to_the_selection(Screen::selection_again));
   EXPECT_TRUE(nimbra_entry_shows_the_medal());
   screen(Screen::selection_with_medal);
   press(key::X);  // Quit
-  ASSERT_TRUE(until_room("room_lobby", 120));
-  frames(2);
-  screen(Screen::lobby_after_quit);
+  ASSERT_NO_FATAL_FAILURE(reach("room_lobby", 120, 2, Screen::lobby_after_quit));
+}
+
+void WholeGameScript::reach(const std::string& room, int limit, int settle, Screen s) {
+  ASSERT_TRUE(until_room(room, limit)) << room_now();
+  frames(settle);
+  screen(s);
 }
 
 // From wherever the lobby put the player: across to the games door, then up through it.
-void WholeGameScript::walk_to_the_games_door() {
+void WholeGameScript::walk_to_the_selection(Screen s) {
   hw::char_player* player = hw::find_char_player(game());
   ASSERT_NE(player, nullptr);
   const bool right = player->x < kGamesDoorX;
@@ -155,6 +146,8 @@ void WholeGameScript::walk_to_the_games_door() {
   release(key::Up);
   frames(1);
   ASSERT_TRUE(through) << "the player stopped at " << player->x << ", " << player->y;
+  frames(30);
+  screen(s);
 }
 
 // Browses to the Nimbra entry; whether its title shows the medal.

@@ -64,7 +64,9 @@ class WholeGameScript : public FightDriver {
   void lobby_to_the_fight();
   void the_fight();
   void back_to_the_selection();
-  void walk_to_the_games_door();
+  // Waits for `room`, at most `limit` frames, lets it draw for `settle` frames and shows it as `s`.
+  void reach(const std::string& room, int limit, int settle, Screen s);
+  void walk_to_the_selection(Screen s);
   bool nimbra_entry_shows_the_medal();
   void every_room_had_a_screen();
 
