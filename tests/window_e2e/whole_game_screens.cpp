@@ -21,7 +21,8 @@ struct Look {
   bool shows = true;
 };
 
-const std::vector<Look> kLobby = {{kLobbyFloor, 0, 100, 640, 200, "the floor"}, {kPlayerShirt, 0, 0, 640, 440, "the player"}};
+const std::vector<Look> kLobby = {{kLobbyFloor, 0, 100, 640, 200, "the floor"},
+                                  {kPlayerShirt, 0, 0, 640, 440, "the player"}};
 // The DEBUG word, a letter each in red, yellow, lime, aqua and orange.
 const std::vector<Look> kDebugWord = {{kRed, 5, 15, 19, 33, "D"},
                                       {kYellow, 20, 15, 34, 33, "E"},
@@ -56,12 +57,15 @@ std::vector<Look> looks_of(Screen screen) {
     case Screen::selection_with_medal:
       return {{kNimbraPicture, 280, 160, 360, 240, "the fight's picture"},
               {kMedalGold, 0, 330, 200, 390, "the medal before the title"}};
-    case Screen::title_card: return {{kFlame, 280, 150, 360, 250, "the flame"}, {kCardBar, 220, 268, 420, 284, "the bar"}};
+    case Screen::title_card:
+      return {{kFlame, 280, 150, 360, 250, "the flame"}, {kCardBar, 220, 268, 420, 284, "the bar"}};
     case Screen::debug_on: return with_debug_word({{kFlame, 280, 150, 360, 250, "the title card under it"}});
     case Screen::fight_start:
-      return with_debug_word({{kWhite, 250, 250, 256, 380, "the board's frame"}, {kYellow, 275, 400, 310, 420, "HP full"}});
+      return with_debug_word(
+          {{kWhite, 250, 250, 256, 380, "the board's frame"}, {kYellow, 275, 400, 310, 420, "HP full"}});
     case Screen::fight_menu:
-      return with_debug_word({{kWhite, 30, 250, 36, 380, "the board's frame"}, {kHpBack, 275, 400, 310, 420, "HP held at 0"}});
+      return with_debug_word(
+          {{kWhite, 30, 250, 36, 380, "the board's frame"}, {kHpBack, 275, 400, 310, 420, "HP held at 0"}});
     case Screen::nimbra_end: return with_debug_word({{kWhite, 10, 120, 300, 280, "the credits"}});
   }
   return {};
