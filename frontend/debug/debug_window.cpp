@@ -146,8 +146,10 @@ void DebugWindow::draw_frame_times() {
     const float last = frame_ms_[(next_frame_ + frame_ms_.size() - 1) % frame_ms_.size()];
     char label[48];
     std::snprintf(label, sizeof label, "%.2f ms of %.2f", last, budget);
+    // The plot takes its width in pixels: a negative width, which other widgets read as "all
+    // but", draws no plot at all.
     ImGui::PlotLines("##frame_ms", frame_ms_.data(), static_cast<int>(frame_ms_.size()), static_cast<int>(next_frame_),
-                     label, 0.0f, 2 * budget, ImVec2(-1, 45));
+                     label, 0.0f, 2 * budget, ImVec2(ImGui::GetContentRegionAvail().x, 45));
   }
   ImGui::End();
 }

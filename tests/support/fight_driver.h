@@ -3,17 +3,12 @@
 // confirmed, and the whole Nimbra fight as the golden replay plays it.
 #include <functional>
 
-#include "core/game.h"
+#include "support/key_driver.h"
 
 namespace test {
 
-class FightDriver {
+class FightDriver : public KeyDriver {
  public:
-  virtual ~FightDriver() = default;
-  virtual hw::Game& game() = 0;
-  virtual void frames(int n) = 0;
-  virtual void press(int key) = 0;  // down for one frame, up the next
-
   int state();
   bool in(int battle_state) { return state() == battle_state; }
   bool bubble_up();

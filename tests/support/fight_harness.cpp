@@ -75,11 +75,12 @@ int FightRun::frames_until(const std::function<bool()>& done, int limit) {
   return n;
 }
 
-void FightRun::press(int key) {
+void FightRun::hold(int key) {
   platform_.queue([key](rt::Runtime& r) { r.input().key_down(key); });
-  frames(1);
+}
+
+void FightRun::release(int key) {
   platform_.queue([key](rt::Runtime& r) { r.input().key_up(key); });
-  frames(1);
 }
 
 void FightRun::click(double x, double y) {

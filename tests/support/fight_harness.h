@@ -54,7 +54,8 @@ class FightRun : public FightDriver {
   void frames(int n) override;
   // Runs frames until `done` holds, at most `limit`; the frames it took.
   int frames_until(const std::function<bool()>& done, int limit = 600);
-  void press(int key) override;  // down for one frame, up the next
+  void hold(int key) override;
+  void release(int key) override;
   void click(double x, double y);  // the left button at window point (x, y), down then up
   // ACT `action` of the first enemy, then confirms through its texts until the menu is back.
   bool act(int action);

@@ -19,4 +19,10 @@ void write_music_folder(std::string_view missing) {
   }
 }
 
+void link_sound_folder() {
+  namespace fs = std::filesystem;
+  const fs::path built = fs::path(HARROWICK_RUN_DIR) / hw::kSoundFolder;
+  if (fs::exists(built)) fs::create_directory_symlink(built, fs::path(hw::kSoundFolder).parent_path());
+}
+
 }  // namespace test

@@ -7,5 +7,7 @@ namespace test {
 
 // Music/ with every stream file except `missing`.
 void write_music_folder(std::string_view missing = {});
+// Sound/ as the program's folder holds it: the built sound effects, where the run folder has them.
+void link_sound_folder();
 
 }  // namespace test

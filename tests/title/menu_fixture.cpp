@@ -2,7 +2,7 @@
 
 #include "core/flags/flag_store.h"
 #include "core/save/player_save.h"
-#include "frontend/title/naming_moves.h"
+#include "support/whole_game_script.h"
 #include "text/text_single.h"
 #include "text/text_typer.h"
 
@@ -47,12 +47,7 @@ int MenuGame::colour_of(rt::InstanceId typer) {
 }
 
 void MenuGame::type_name(std::string_view name) {
-  for (char c : name) {
-    const int target = static_cast<int>(hw::kNamingGlyphs.find(c));
-    while (menu()._choice_naming_letter < target) key(keys::kRight);
-    while (menu()._choice_naming_letter > target) key(keys::kLeft);
-    key(keys::kEnter);
-  }
+  type_on_naming_grid(*game, name, [this](int code) { key(code); });
 }
 
 void save_slot(hw::Game& game, int slot, const std::string& name, double lv, double time, const std::string& room) {
