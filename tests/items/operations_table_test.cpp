@@ -160,6 +160,9 @@ Outcome expected(const Row& row, int event, double language, bool in_slot) {
   return o;
 }
 
+// A row shows as its class in the test's output.
+void PrintTo(const Row& row, std::ostream* os) { *os << row.cls; }
+
 // One case a class, so the classes run side by side.
 class ItemOperationsByClass : public ::testing::TestWithParam<Row> {};
 
