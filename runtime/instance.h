@@ -9,6 +9,7 @@
 #include "runtime/collision/shape_cache.h"
 #include "runtime/fields.h"
 #include "runtime/ids.h"
+#include "runtime/instance_pool.h"
 #include "runtime/sprite.h"
 
 namespace rt {
@@ -84,23 +85,30 @@ class Instance : public FieldHost {
   virtual void on_game_start() {}
   virtual void on_game_end() {}
 
-  // The fields the frame's walks read sit in the first two cache lines of an instance, so a walk
-  // over many touches as few lines of each as it can: lifetime, draw flags, sprite and position
-  // (every walk), then the previous position, motion and animation; next, what queries and the
-  // draw order read.
+  // Instances live in cache-line blocks, those of one size in creation order (instance_pool.h).
+  static void* operator new(std::size_t size) { return instance_pool::allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { instance_pool::release(block, size); }
+
+  // Fields in the order of the cache lines the frame's walks read, an instance starting on a line
+  // of its own: lifetime, sprite and position with the previous position (every walk, the first
+  // one reads nothing else); motion, animation and the scales (motion and the reach of a query);
+  // then the angle and the runtime (steps and queries); the rest after.
+ public:
+  SpriteId sprite_index = -1;
+  SpriteId mask_index = -1;  // -1: the sprite's own mask
+
  private:
-  InstanceId id_ = kNoone;
-  ClassId class_id_ = kNoone;
-  std::uint64_t order_ = 0;
-  FrameEvents events_ = 0;  // the per-frame events its class handles
   bool alive_ = true;
   bool away_ = false;  // in a room kept alive while the game is elsewhere: on none of this room's lists
 
  public:
   bool visible = true;
   bool persistent = false;
-  SpriteId sprite_index = -1;
-  SpriteId mask_index = -1;  // -1: the sprite's own mask
+
+ private:
+  FrameEvents events_ = 0;  // the per-frame events its class handles
+
+ public:
   double x = 0, y = 0;
   double xprevious = 0, yprevious = 0;
 
@@ -111,16 +119,24 @@ class Instance : public FieldHost {
   double gravity = 0, friction = 0;
   double image_speed = 1;
   double image_index = 0;
-  double depth = 0;
-  double image_xscale = 1, image_yscale = 1, image_angle = 0;
+  double image_xscale = 1, image_yscale = 1;
+  double image_angle = 0;
 
  private:
   Runtime* runtime_ = nullptr;
+  InstanceId id_ = kNoone;
+  ClassId class_id_ = kNoone;
+  std::uint64_t order_ = 0;
+
+ public:
+  double depth = 0;
+
+ private:
   double speed_ = 0, direction_ = 0;
 
  public:
-  int image_blend = 0xFFFFFF;
   double image_alpha = 1;
+  int image_blend = 0xFFFFFF;
   double xstart = 0, ystart = 0;
 
   // Built-in motion: hspeed and vspeed drive it; speed and direction are kept in step with them.
