@@ -2,6 +2,7 @@
 // The root of every game object. Events are virtual functions; a child that needs its parent's
 // behaviour calls it explicitly. Built-in fields follow the usual 2D-runtime conventions.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -23,6 +24,12 @@ struct Placement {
   int index = -1;
   bool operator==(const Placement&) const = default;
 };
+
+// Whether a or b differs from 0 (as NaN does), told from their bits with one test: motion asks it
+// of every instance every frame.
+inline bool either_nonzero(double a, double b) {
+  return ((std::bit_cast<std::uint64_t>(a) | std::bit_cast<std::uint64_t>(b)) << 1) != 0;
+}
 
 inline constexpr int kTimerCount = 12;
 inline constexpr int kUserEventCount = 16;
@@ -65,6 +72,11 @@ class Instance : public FieldHost {
   Runtime& runtime() const { return *runtime_; }
   bool exists() const { return alive_; }
   bool is_a(ClassId ancestor) const;
+  // The sprite whose mask it collides with: mask_index, else its own sprite.
+  SpriteId mask_sprite() const {
+    const SpriteId mask = mask_index, own = sprite_index;
+    return mask < 0 ? own : mask;
+  }
   std::uint64_t creation_order() const { return order_; }
 
   // Events. The default draw draws the instance's own sprite.
@@ -154,12 +166,12 @@ class Instance : public FieldHost {
   Timers timer;
 
   // Runs one step of built-in motion (friction, gravity, then position) and image animation.
-  void apply_motion(const SpriteRegistry& sprites) {
-    if (friction != 0 || gravity != 0) apply_forces();
+  void apply_motion(SpriteRegistry::FrameCounts frame_counts) {
+    if (either_nonzero(friction, gravity)) apply_forces();
     x += hspeed_;
     y += vspeed_;
     if (image_speed != 0 && sprite_index >= 0) {
-      const double frames = sprites.frames(sprite_index);
+      const double frames = frame_counts.of(sprite_index);
       image_index += image_speed;
       // One lap forward, the usual case (a one-frame sprite every frame), needs no fmod.
       if (image_index >= frames && image_index < 2 * frames) image_index -= frames;

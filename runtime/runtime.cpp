@@ -222,8 +222,9 @@ void Runtime::run_timers() {
 }
 
 void Runtime::run_motion() {
+  const SpriteRegistry::FrameCounts frame_counts = sprites_.frame_counts();
   for (const auto& inst : instances_)
-    if (inst->exists()) inst->apply_motion(sprites_);
+    if (inst->exists()) inst->apply_motion(frame_counts);
 }
 
 void Runtime::forget_draw_order() {
