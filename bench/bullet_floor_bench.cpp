@@ -23,7 +23,12 @@ struct Bullet {
   virtual void step(const Soul& soul) = 0;
 };
 
-struct Bone final : Bullet {
+// Another kind of bullet, so the call stays a virtual one as in a runtime's pass.
+struct Still : Bullet {
+  void step(const Soul&) override {}
+};
+
+struct Bone : Bullet {
   double x, y, hspeed, vspeed, half_w = 3, half_h, angle, spin, reach;
   bool reach_first;
   long hits = 0;
@@ -72,6 +77,8 @@ void BM_plain_loop_of_bones(benchmark::State& state) {
   // Called through the base, as a runtime calls an event it knows only as virtual.
   std::vector<Bullet*> all;
   for (Bone& b : bones) all.push_back(&b);
+  Still still;
+  all.push_back(&still);
   Soul soul;
   for (auto _ : state) {
     for (Bullet* b : all) b->step(soul);

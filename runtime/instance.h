@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "runtime/class_registry.h"
 #include "runtime/collision/shape_cache.h"
@@ -38,10 +39,7 @@ inline constexpr int kUserEventCount = 16;
 // one puts its instance on the runtime's list of armed timers, so the timer pass visits only those.
 class Timers {
  public:
-  int& operator[](std::size_t i) {
-    if (state_ == State::Unlisted && owner_) list();
-    return values_[i];
-  }
+  int& operator[](std::size_t i);
   int operator[](std::size_t i) const { return values_[i]; }
   bool any_armed() const {
     bool armed = false;
@@ -52,12 +50,10 @@ class Timers {
  private:
   friend class Runtime;
   friend class InstanceLists;
-  enum class State : std::uint8_t { Unlisted, Listed };
   void list();
 
   std::array<int, kTimerCount> values_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  Instance* owner_ = nullptr;
-  State state_ = State::Unlisted;
+  Instance* owner_ = nullptr;  // set once its instance is on the runtime's lists
 };
 
 class Instance : public FieldHost {
@@ -100,6 +96,9 @@ class Instance : public FieldHost {
   // Instances live in cache-line blocks, those of one size in creation order (instance_pool.h).
   static void* operator new(std::size_t size) { return instance_pool::allocate(size); }
   static void operator delete(void* block, std::size_t size) noexcept { instance_pool::release(block, size); }
+  // A class aligned wider than a line lives on the heap.
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* block, std::align_val_t align) noexcept { ::operator delete(block, align); }
 
   // Fields in the order of the cache lines the frame's walks read, an instance starting on a line
   // of its own: lifetime, sprite and position with the previous position (every walk, the first
@@ -118,7 +117,10 @@ class Instance : public FieldHost {
   bool persistent = false;
 
  private:
-  FrameEvents events_ = 0;  // the per-frame events its class handles
+  bool timers_listed_ = false;  // on the runtime's list of armed timers
+  // The per-frame events its class handles, in a byte so the first line keeps its room.
+  std::uint8_t events_ = 0;
+  static_assert(kDrawEvent <= 0xFF);
 
  public:
   double x = 0, y = 0;
@@ -196,5 +198,10 @@ class Instance : public FieldHost {
   Placement placement_;  // the room placement that made it, so a room never places it twice
   mutable std::unique_ptr<collision::CachedShape> shape_;  // made the first time a query needs it
 };
+
+inline int& Timers::operator[](std::size_t i) {
+  if (owner_ && !owner_->timers_listed_) list();
+  return values_[i];
+}
 
 }  // namespace rt
