@@ -33,7 +33,7 @@ void InstanceLists::add(Instance& inst) {
   for (std::size_t e = 0; e < kEvents; ++e)
     if (inst.events_ & (1u << e)) handling_[e].push_back(&inst);
   inst.timer.owner_ = &inst;
-  inst.timer.state_ = Timers::State::Unlisted;
+  inst.timers_listed_ = false;
   if (inst.timer.any_armed()) arm(inst);
 }
 
@@ -76,7 +76,7 @@ int InstanceLists::live_count(ClassId cls) const {
 }
 
 void InstanceLists::arm(Instance& inst) {
-  inst.timer.state_ = Timers::State::Listed;
+  inst.timers_listed_ = true;
   armed_.push_back(&inst);
 }
 
@@ -89,7 +89,7 @@ std::vector<Instance*>& InstanceLists::armed() {
 void InstanceLists::settle_armed() {
   std::erase_if(armed_, [](Instance* inst) {
     if (inst->exists() && inst->timer.any_armed()) return false;
-    inst->timer.state_ = Timers::State::Unlisted;
+    inst->timers_listed_ = false;
     return true;
   });
 }

@@ -95,7 +95,7 @@ Instance* Runtime::spawn(ClassId cls, double x, double y, const double* depth) {
   inst->id_ = next_id_++;
   inst->class_id_ = cls;
   inst->order_ = next_order_++;
-  inst->events_ = classes_.events_of(cls);
+  inst->events_ = static_cast<std::uint8_t>(classes_.events_of(cls));
   inst->x = inst->xstart = inst->xprevious = x;
   inst->y = inst->ystart = inst->yprevious = y;
   if (depth) inst->depth = *depth;
@@ -222,8 +222,9 @@ void Runtime::run_timers() {
 }
 
 void Runtime::run_motion() {
+  const SpriteRegistry::FrameCounts frame_counts = sprites_.frame_counts();
   for (const auto& inst : instances_)
-    if (inst->exists()) inst->apply_motion(sprites_);
+    if (inst->exists()) inst->apply_motion(frame_counts);
 }
 
 void Runtime::forget_draw_order() {

@@ -96,6 +96,11 @@ class Runtime {
     return slot.id == id ? slot.inst : find_uncached(id);
   }
   bool exists(InstanceId id) const { return find(id) != nullptr; }
+  // The instance when its id was asked for lately; null when not (then find() knows).
+  Instance* find_cached(InstanceId id) const {
+    const IdSlot& slot = id_cache_[id_slot(id)];
+    return slot.id == id ? slot.inst : nullptr;
+  }
 
   // Live instances of a class and its descendants, in creation order.
   int count(ClassId cls) const;

@@ -36,6 +36,7 @@ SpriteId SpriteRegistry::add(SpriteInfo info) {
   sprites_.push_back(std::move(info));
   reach_.push_back(reach);
   frames_.push_back(frames);
+  count_ = sprites_.size();
   return id;
 }
 

@@ -41,19 +41,24 @@ class SpriteRegistry {
   std::size_t size() const { return sprites_.size(); }
   // The farthest its collision mask reaches from the origin at scale 1, at any angle.
   double reach(SpriteId id) const {
-    return id >= 0 && static_cast<std::size_t>(id) < reach_.size() ? reach_[static_cast<std::size_t>(id)] : kUnknownReach;
+    return static_cast<std::size_t>(id) < count_ ? reach_[static_cast<std::size_t>(id)] : kUnknownReach;
   }
   static constexpr double kUnknownReach = 1e300;  // rules nothing out
-  // Its frame count, 1 for no sprite: what image animation wraps at, read every frame.
-  double frames(SpriteId id) const {
-    return id >= 0 && static_cast<std::size_t>(id) < frames_.size() ? frames_[static_cast<std::size_t>(id)] : 1.0;
-  }
+  // Frame counts by sprite, 1 for no sprite: what image animation wraps at, read for every
+  // instance every frame, so a walk takes them once.
+  struct FrameCounts {
+    const double* counts = nullptr;
+    std::size_t size = 0;
+    double of(SpriteId id) const { return static_cast<std::size_t>(id) < size ? counts[static_cast<std::size_t>(id)] : 1.0; }
+  };
+  FrameCounts frame_counts() const { return {frames_.data(), count_}; }
   // Changes whenever a sprite is added or replaced.
   std::uint64_t version() const { return version_; }
 
  private:
   std::vector<SpriteInfo> sprites_;
   std::vector<double> reach_, frames_;  // beside the sprites, so the hot reads stay dense
+  std::size_t count_ = 0;               // their size, read with one load (a negative id is out of it)
   std::uint64_t version_ = 0;
   std::unordered_map<std::string, SpriteId> by_name_;
 };

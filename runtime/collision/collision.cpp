@@ -20,7 +20,8 @@ using geom::Vec2;
 
 // Rejects below are only ever loosened by this much (more far from the origin, where coordinates
 // are coarser), so rounding never rules out a real meeting.
-inline double loosened(double reach, Vec2 at) { return reach * (1 + 1e-9) + 1e-9 * (1 + std::fabs(at.x) + std::fabs(at.y)); }
+inline double slack_at(Vec2 at) { return 1e-9 * (1 + std::fabs(at.x) + std::fabs(at.y)); }
+inline double loosened(double reach, Vec2 at) { return reach * (1 + 1e-9) + slack_at(at); }
 
 bool finite(const Box& b) {
   return std::isfinite(b.left) && std::isfinite(b.top) && std::isfinite(b.right) && std::isfinite(b.bottom);
@@ -32,12 +33,11 @@ bool disc_reaches(Vec2 c, double reach, const Box& b) {
   return dx * dx + dy * dy <= reach * reach;
 }
 
-SpriteId mask_sprite(const Instance& inst) { return inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index; }
 
 // How far from its position an instance's mask can reach: its mask sprite's reach under the larger
 // scale; huge when the sprite is unknown, so it rules nothing out.
 inline double reach_of(const SpriteRegistry& sprites, const Instance& inst) {
-  return sprites.reach(mask_sprite(inst)) * std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale));
+  return sprites.reach(inst.mask_sprite()) * std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale));
 }
 
 // A disc that holds what a query tests with, so an instance whose own disc is apart from it is
@@ -46,9 +46,9 @@ inline double reach_of(const SpriteRegistry& sprites, const Instance& inst) {
 struct Disc {
   Vec2 centre{};
   double reach = INFINITY;
-  double slack = loosened(0, {});
+  double slack = slack_at({});
 
-  static Disc around(Vec2 centre, double reach) { return {centre, reach, loosened(0, centre)}; }
+  static Disc around(Vec2 centre, double reach) { return {centre, reach, slack_at(centre)}; }
   bool reaches(const SpriteRegistry& sprites, const Instance& other) const {
     const double apart = (reach + reach_of(sprites, other)) * (1 + 1e-9) + slack;
     const double dx = other.x - centre.x, dy = other.y - centre.y;
@@ -86,7 +86,7 @@ struct Probe {
 
 // Whether the instance's mask is a per-pixel one, which a query that is not precise sees as a box.
 bool has_pixel_mask(const Instance& inst) {
-  const SpriteInfo* sprite = inst.runtime().sprites().get(mask_sprite(inst));
+  const SpriteInfo* sprite = inst.runtime().sprites().get(inst.mask_sprite());
   return sprite && sprite->mask == MaskKind::Precise;
 }
 
@@ -156,6 +156,19 @@ bool mask_meets(const Instance& inst, double x, double y, const Instance& other)
   });
 }
 
+// One instance (or none) against the mask placed at (x, y), reaching `reach` from there.
+inline Instance* placed_meeting_one(const Instance& inst, double x, double y, double reach, Instance* one) {
+  if (!one || one == &inst || !Disc::around({x, y}, reach).reaches(inst.runtime().sprites(), *one)) return nullptr;
+  return placed_meeting(inst, x, y, *one);
+}
+
+// A target by an id not asked for lately, or a class without exactly one member: kept out of line,
+// so the usual query saves no registers and calls nothing until it meets.
+[[gnu::noinline]] Instance* placed_meeting_looked_up(const Instance& inst, double x, double y, double reach, int target) {
+  if (target >= kFirstInstanceId) return placed_meeting_one(inst, x, y, reach, inst.runtime().find(target));
+  return first_placed_meeting(inst, x, y, reach, target);
+}
+
 }  // namespace
 
 Instance* collision_shape(Runtime& runtime, const Shape& shape, int target, bool precise, const Instance* not_me) {
@@ -200,22 +213,21 @@ Instance* collision_circle(Runtime& runtime, double x, double y, double radius, 
 // everything it asks about never turns its mask at all. An instance without a sprite stops here;
 // an unknown sprite reaches everything but has no shape, so it meets nothing either.
 Instance* instance_place(const Instance& inst, double x, double y, int target) {
-  if (mask_sprite(inst) < 0) return nullptr;
+  if (inst.mask_sprite() < 0) return nullptr;
   Runtime& runtime = inst.runtime();
   const SpriteRegistry& sprites = runtime.sprites();
   const double reach = reach_of(sprites, inst);
-  // One instance, asked for by id or as the one member of its class (the soul), is the usual case:
-  // ruled out without a frame of its own; only a meeting within reach goes on, as a tail call.
+  // One instance, asked for lately by id or as the one member of its class (the soul), is the usual
+  // case: ruled out without a frame of its own; only a meeting within reach goes on, as a tail call.
   Instance* one = nullptr;
   if (target >= kFirstInstanceId) {
-    one = runtime.find(target);
+    one = runtime.find_cached(target);
   } else if (Instance* sole = runtime.sole_member_of(target)) {
-    if (sole->exists()) one = sole;
-  } else {
-    return first_placed_meeting(inst, x, y, reach, target);
+    if (!sole->exists()) return nullptr;
+    one = sole;
   }
-  if (!one || one == &inst || !Disc::around({x, y}, reach).reaches(sprites, *one)) return nullptr;
-  return placed_meeting(inst, x, y, *one);
+  if (!one) return placed_meeting_looked_up(inst, x, y, reach, target);
+  return placed_meeting_one(inst, x, y, reach, one);
 }
 
 geom::Box bbox_of(const Instance& inst) {

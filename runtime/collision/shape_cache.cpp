@@ -10,7 +10,6 @@ namespace rt::collision {
 
 namespace {
 
-SpriteId mask_sprite(const Instance& inst) { return inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index; }
 
 bool finite(const geom::Box& b) {
   return std::isfinite(b.left) && std::isfinite(b.top) && std::isfinite(b.right) && std::isfinite(b.bottom);
@@ -29,7 +28,7 @@ bool holds_pose(const CachedShape& c, const Instance& inst, SpriteId mask, std::
 
 const CachedShape& current_shape(const Instance& inst) {
   const SpriteRegistry& sprites = inst.runtime().sprites();
-  const SpriteId mask = mask_sprite(inst);
+  const SpriteId mask = inst.mask_sprite();
   if (!inst.shape_) inst.shape_ = std::make_unique<CachedShape>();
   CachedShape& c = *inst.shape_;
   if (holds_pose(c, inst, mask, sprites.version())) return c;
