@@ -70,9 +70,10 @@ struct Finale {
     hw::Battle_SetTurnNumber(game, 11);
     for (int i = 0; i < 300 && state() == hw::BATTLE_STATE::MENU; ++i) {
       hw::Battle_SetMenuChoiceButton(game, hw::MENU_BUTTON::FIGHT);
-      game.input().key_down(rt::key::Z);
+      // Keys go down and up at a frame's input poll, as the platform delivers them.
+      parts.platform->queue([](rt::Runtime& r) { r.input().key_down(rt::key::Z); });
       step();
-      game.input().key_up(rt::key::Z);
+      parts.platform->queue([](rt::Runtime& r) { r.input().key_up(rt::key::Z); });
       step();
     }
     until([&] { return state() == hw::BATTLE_STATE::TURN && frame() >= at; });
